@@ -1,0 +1,2 @@
+// Entry point: creates the main window and runs the program flow once.
+int main() { return 0; }

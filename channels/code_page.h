@@ -1,0 +1,19 @@
+// Conversion between the program's Shift_JIS (CP932) bytes and the text of the user's
+// terminal, at the edge where text is shown or typed. One implementation per platform.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pasken {
+
+// The terminal's character set is the locale's; when it is Shift_JIS itself, bytes pass
+// through unchanged. A byte that has no character is shown as '?'.
+std::string cp932ToTerminal(std::string_view cp932);
+std::string terminalToCp932(std::string_view typed);
+
+// Explicit UTF-8 conversions, whatever the locale.
+std::string cp932ToUtf8(std::string_view cp932);
+std::string utf8ToCp932(std::string_view utf8);
+
+}  // namespace pasken

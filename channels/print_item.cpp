@@ -1,0 +1,11 @@
+#include "channels/print_item.h"
+
+namespace pasken {
+
+std::string itemBytes(const Item& item) {
+  if (const auto* text = std::get_if<std::string>(&item)) return *text;
+  const Number& number = std::get<Number>(item);
+  return formatNumber(number.value, number.kind) + " ";
+}
+
+}  // namespace pasken

@@ -1,0 +1,32 @@
+#include "channels/runtime_error.h"
+
+namespace pasken {
+
+namespace {
+int theCurrentStep = 0;
+}
+
+RuntimeError::RuntimeError(int number, int step)
+    : number_(number), step_(step),
+      what_("runtime error " + std::to_string(number) + " at step " + std::to_string(step)) {}
+
+void setCurrentStep(int step) { theCurrentStep = step; }
+int currentStep() { return theCurrentStep; }
+
+void raiseError(int number) {
+  if (number == 0) return;
+  if (number < 1 || number > 32767) number = error::illegalFunctionCall;
+  throw RuntimeError(number, theCurrentStep);
+}
+
+void fail(int number) { throw RuntimeError(number, theCurrentStep); }
+
+bool ErrorHandler::take(const RuntimeError& error) {
+  if (!armed_ || busy_) return false;
+  busy_ = true;
+  errorNumber_ = error.number();
+  errorStepNumber_ = error.step();
+  return true;
+}
+
+}  // namespace pasken

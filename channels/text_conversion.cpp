@@ -1,0 +1,1 @@
+#include "channels/text_conversion.h"
