@@ -28,10 +28,11 @@ std::string formatNumber(double value, NumberKind kind);
 // that cannot continue it; malformed text gives 0 (int16). Raises 6 for a number too large.
 Number parseNumber(std::string_view text);
 
-// The typed reading used by keyboard input: the text must hold a number; the result is
-// rounded to `kind` (integer kinds: ties to even). Nothing when it holds none or the value
-// overflows the kind. A "&H"/"&O" number comes back unrounded and unchecked: the caller
-// stores it with storeAs. Raises 6 only for a hexadecimal or octal value beyond any double.
+// The typed reading used by keyboard input: the text (leading blanks skipped) must begin with a
+// number; the result is rounded to `kind` (integer kinds: ties to even). Nothing when it holds
+// none or the value overflows the kind. A "&H"/"&O" number comes back unrounded and unchecked:
+// the caller stores it with storeAs. Raises 6 only for a hexadecimal or octal value beyond any
+// double.
 std::optional<double> parseNumberAs(std::string_view text, NumberKind kind);
 
 // Halves away from zero; 6 outside the int32 range.
