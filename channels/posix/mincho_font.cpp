@@ -35,9 +35,10 @@ bool coversJapanese(const FcPattern& font) {
          FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
 }
 
+// Japanese fixed-pitch faces are dual-width: full-width kanji, half-width Latin.
 bool isFixedPitch(const FcPattern& font) {
   int spacing = FC_PROPORTIONAL;
-  return FcPatternGetInteger(&font, FC_SPACING, 0, &spacing) == FcResultMatch && spacing >= FC_MONO;
+  return FcPatternGetInteger(&font, FC_SPACING, 0, &spacing) == FcResultMatch && spacing >= FC_DUAL;
 }
 
 FontPattern requestedFont() {
