@@ -39,9 +39,19 @@ int errorOf(ipp_status_t status) {
 
 [[noreturn]] void failWithCupsError() { fail(errorOf(cupsLastError())); }
 
+int errorOf(cairo_status_t status) {
+  switch (status) {
+    case CAIRO_STATUS_SUCCESS:
+      return 0;
+    case CAIRO_STATUS_NO_MEMORY:
+      return error::outOfMemory;
+    default:
+      return error::systemFailure;
+  }
+}
+
 void failOnCairoError(cairo_status_t status) {
-  if (status == CAIRO_STATUS_SUCCESS) return;
-  fail(status == CAIRO_STATUS_NO_MEMORY ? error::outOfMemory : error::systemFailure);
+  if (const int number = errorOf(status)) fail(number);
 }
 
 struct DestinationDeleter {
@@ -96,19 +106,27 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
   return CAIRO_STATUS_SUCCESS;
 }
 
-// The sheet of the destination's default media: the user's own default (lpoptions) when set,
-// else the queue's.
+// The media the destination prints on by default: the user's own choice (lpoptions) when
+// there is one, else the queue's default.
+std::string defaultMediaName(cups_dest_t& destination, cups_dinfo_t& info) {
+  if (const char* chosen =
+          cupsGetOption(CUPS_MEDIA, destination.num_options, destination.options)) {
+    return chosen;
+  }
+  ipp_attribute_t* queueDefault =
+      cupsFindDestDefault(CUPS_HTTP_DEFAULT, &destination, &info, CUPS_MEDIA);
+  const char* name = queueDefault ? ippGetString(queueDefault, 0, nullptr) : nullptr;
+  return name ? name : "";
+}
+
+// The size and margins of the default media.
 cups_size_t defaultMedia(cups_dest_t& destination, cups_dinfo_t& info) {
-  std::string media;
-  if (const char* chosen = cupsGetOption(CUPS_MEDIA, destination.num_options, destination.options))
-    media = chosen;
-  else if (ipp_attribute_t* queueDefault =
-               cupsFindDestDefault(CUPS_HTTP_DEFAULT, &destination, &info, CUPS_MEDIA))
-    media = ippGetString(queueDefault, 0, nullptr) ? ippGetString(queueDefault, 0, nullptr) : "";
+  const std::string name = defaultMediaName(destination, info);
   cups_size_t size{};
-  if (media.empty() || !cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, &destination, &info,
-                                               media.c_str(), CUPS_MEDIA_FLAGS_DEFAULT, &size))
+  if (name.empty() || !cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, &destination, &info, name.c_str(),
+                                              CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
     fail(error::systemFailure);
+  }
   return size;
 }
 
@@ -144,15 +162,13 @@ class CupsPrinterDevice final : public PrinterDevice {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
     std::unique_ptr<cairo_t, ContextDeleter> context;
     std::unique_ptr<cairo_font_face_t, FontFaceDeleter> font;
-    double fontSize = characterCellHeight;
     double ascent = 0;
-    int characterHeight = 0;
     bool sheetOpen = false;
     int sheets = 0;
   };
 
   void prepareDrawing(Document& document);
-  void sendJob(Document& document);
+  int sendJob(Document& document);
 
   std::unique_ptr<Document> document_;
 };
@@ -209,11 +225,11 @@ void CupsPrinterDevice::prepareDrawing(Document& document) {
   failOnCairoError(cairo_status(context));
   const double cell = extents.ascent + extents.descent;
   if (cell <= 0) fail(error::systemFailure);
-  document.fontSize = characterCellHeight * characterCellHeight / cell;
-  cairo_set_font_size(context, document.fontSize);
+  cairo_set_font_size(context, characterCellHeight * characterCellHeight / cell);
   cairo_font_extents(context, &extents);
   document.ascent = extents.ascent;
-  document.characterHeight = static_cast<int>(std::lround(extents.ascent + extents.descent));
+  // h: the height of "." is the font's cell.
+  document.sheet.characterHeight = static_cast<int>(std::lround(extents.ascent + extents.descent));
   cairo_set_source_rgb(context, 0, 0, 0);
 }
 
@@ -221,9 +237,7 @@ SheetMetrics CupsPrinterDevice::beginSheet() {
   if (!document_) fail(error::systemFailure);
   document_->sheetOpen = true;
   ++document_->sheets;
-  SheetMetrics sheet = document_->sheet;
-  sheet.characterHeight = document_->characterHeight;
-  return sheet;
+  return document_->sheet;
 }
 
 // cairo draws at the baseline; the cell's top is one ascent above it.
@@ -241,6 +255,7 @@ void CupsPrinterDevice::endSheet() {
   failOnCairoError(cairo_status(document_->context.get()));
 }
 
+// Whatever fails, the document is gone afterwards; the first failure is the one raised.
 void CupsPrinterDevice::endDocument() {
   if (!document_) return;
   const std::unique_ptr<Document> document = std::move(document_);
@@ -248,36 +263,34 @@ void CupsPrinterDevice::endDocument() {
   if (document->sheetOpen) {
     document->sheetOpen = false;
     cairo_show_page(document->context.get());
-    if (cairo_status(document->context.get()) != CAIRO_STATUS_SUCCESS)
-      firstError = error::systemFailure;
+    firstError = errorOf(cairo_status(document->context.get()));
   }
   document->context.reset();
   cairo_surface_finish(document->surface.get());
-  if (!firstError && cairo_surface_status(document->surface.get()) != CAIRO_STATUS_SUCCESS)
-    firstError = error::systemFailure;
+  if (!firstError) firstError = errorOf(cairo_surface_status(document->surface.get()));
+  if (!firstError && document->sheets > 0) firstError = sendJob(*document);
+  // A job that never got its document would wait on the server for good.
   if (firstError || document->sheets == 0) {
     cupsCancelDestJob(CUPS_HTTP_DEFAULT, document->destination.get(), document->jobId);
-    if (firstError) fail(firstError);
-    return;
   }
-  sendJob(*document);
+  if (firstError) fail(firstError);
 }
 
-void CupsPrinterDevice::sendJob(Document& document) {
+// Sends the PDF as the job's only document; the error number when that fails, else 0.
+int CupsPrinterDevice::sendJob(Document& document) {
   cups_dest_t* destination = document.destination.get();
   cups_dinfo_t* info = document.info.get();
   if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, destination, info, document.jobId,
                             document.name.c_str(), CUPS_FORMAT_PDF, 0, nullptr,
                             1) != HTTP_STATUS_CONTINUE) {
-    const int number = errorOf(cupsLastError());
-    cupsCancelDestJob(CUPS_HTTP_DEFAULT, destination, document.jobId);
-    fail(number);
+    return errorOf(cupsLastError());
   }
   const http_status_t written =
       cupsWriteRequestData(CUPS_HTTP_DEFAULT, document.pdf.data(), document.pdf.size());
   const ipp_status_t finished = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, destination, info);
-  if (written != HTTP_STATUS_CONTINUE) fail(error::systemFailure);
-  if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) fail(errorOf(finished));
+  if (written != HTTP_STATUS_CONTINUE) return error::systemFailure;
+  if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) return errorOf(finished);
+  return 0;
 }
 
 }  // namespace
