@@ -209,6 +209,16 @@ TEST_F(FileChannelsTest, OutputFileHoldsItemsLinesAndOneFinalMark) {
   EXPECT_EQ(fileBytes("out.txt"), "Error \x93\xfa\r\n\r\n\r\n\r\ntail" + eof);
 }
 
+TEST_F(FileChannelsTest, NumberItemsAreWrittenWithTheirTrailingBlank) {
+  files.openFile("out.txt", FileMode::output, shareRead, 5);
+  files.printItem(5, std::string("Error "), Separator::none);
+  files.printItem(5, Number{54, NumberKind::single}, Separator::none);
+  files.printItem(5, Number{123, NumberKind::single}, Separator::endLine);
+  files.printItem(5, Number{-7, NumberKind::int16}, Separator::endLine);
+  files.closeChannels({5});
+  EXPECT_EQ(fileBytes("out.txt"), "Error  54  123 \r\n-7 \r\n" + eof);
+}
+
 TEST_F(FileChannelsTest, EachItemIsInTheFileAtOnce) {
   files.openFile("out.txt", FileMode::output, shareRead, 2);
   EXPECT_EQ(fileBytes("out.txt"), "");
@@ -412,9 +422,23 @@ TEST_F(FileChannelsTest, DeletingRemovesAFileThatIsNotOpen) {
   EXPECT_FALSE(std::filesystem::exists("work.dat"));
 }
 
-TEST_F(FileChannelsTest, DeletingAMissingFileRaises63) {
-  EXPECT_EQ(errorOf([&] { files.deleteFile("work.dat"); }), error::fileNotFound);
-  EXPECT_EQ(errorOf([&] { files.deleteFile("nowhere/work.dat"); }), error::fileNotFound);
+TEST_F(FileChannelsTest, DeletingWhatIsNoFileIsRefused) {
+  std::filesystem::create_directory("folder");
+  struct {
+    const char* rule;
+    std::string name;
+    int error;
+  } cases[] = {
+      {"missing file", "work.dat", error::fileNotFound},
+      {"missing folder", "nowhere/work.dat", error::fileNotFound},
+      {"a folder", "folder", error::accessDenied},
+      {"a device", "/dev/null", error::badFileName},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(errorOf([&] { files.deleteFile(c.name); }), c.error) << c.rule;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory("folder"));
+  EXPECT_TRUE(std::filesystem::exists("/dev/null"));
 }
 
 TEST_F(FileChannelsTest, DeletingAFileOpenOnAnyChannelRaises52) {
@@ -435,12 +459,6 @@ TEST_F(FileChannelsTest, DeletingAFileOpenOnAnyChannelRaises52) {
   files.closeChannels({2});
   files.deleteFile("link/work.dat");
   EXPECT_FALSE(std::filesystem::exists("work.dat"));
-}
-
-TEST(DevicePaths, DeletingADeviceRaises55) {
-  FileChannels files;
-  EXPECT_EQ(errorOf([&] { files.deleteFile("/dev/null"); }), error::badFileName);
-  EXPECT_TRUE(std::filesystem::exists("/dev/null"));
 }
 
 // Conditions that need the process itself changed (fewer rights, a private mount, a lower
