@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -502,9 +503,26 @@ bool dropRoot() {
   return ::setgid(65534) == 0 && ::setuid(65534) == 0;
 }
 
-// A mount namespace of the child's own, so that its mounts vanish with it.
+bool writeProcFile(const char* name, const std::string& text) {
+  std::ofstream out(name);
+  out << text;
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+// A user namespace in which the child is root over its own mounts only.
+bool becomeNamespaceRoot() {
+  const std::string uid = std::to_string(::geteuid()), gid = std::to_string(::getegid());
+  return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+         writeProcFile("/proc/self/setgroups", "deny") &&
+         writeProcFile("/proc/self/uid_map", "0 " + uid + " 1") &&
+         writeProcFile("/proc/self/gid_map", "0 " + gid + " 1");
+}
+
+// A mount namespace of the child's own, so that its mounts vanish with it: directly as root,
+// else through a user namespace.
 bool privateMounts() {
-  if (::unshare(CLONE_NEWNS) != 0) return false;
+  if (::unshare(CLONE_NEWNS) != 0 && !becomeNamespaceRoot()) return false;
   return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
