@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -191,6 +192,45 @@ TEST_F(CupsPrintingTest, SheetEndsWhenTheNextLineWouldPassThePrintableHeight) {
   EXPECT_EQ(words.back().page, 2);
   EXPECT_EQ(words.back().text, "L" + std::to_string(linesOnASheet));
   EXPECT_NEAR(words.back().yMin, offsetYPoints, 0.02);
+}
+
+TEST_F(CupsPrintingTest, DefaultDestinationIsTheUsersChoiceBeforeTheServers) {
+  server.addPrinter("other");
+  struct Case {
+    const char* name;
+    const char* lpdest;
+    const char* printer;
+    const char* lpoptions;
+  };
+  const Case cases[] = {
+      {"LPDEST", "other", nullptr, nullptr},
+      {"PRINTER", nullptr, "other", nullptr},
+      {"lpoptions", nullptr, nullptr, "Default other\n"},
+  };
+  int jobsBefore = 0;
+  for (const Case& c : cases) {
+    if (c.lpdest) setenv("LPDEST", c.lpdest, 1);
+    if (c.printer) setenv("PRINTER", c.printer, 1);
+    const auto lpoptions = server.folder() / "home" / ".cups" / "lpoptions";
+    if (c.lpoptions) {
+      std::filesystem::create_directories(lpoptions.parent_path());
+      std::ofstream(lpoptions) << c.lpoptions;
+    }
+    PrinterChannel printer(systemPrinter());
+    printer.selectPrinterType("DC");
+    printer.beginPrinterOutput();
+    printer.printItem(std::string(c.name), Separator::endLine);
+    printer.finishPrintJob();
+    unsetenv("LPDEST");
+    unsetenv("PRINTER");
+    std::filesystem::remove(lpoptions);
+
+    const auto jobs = server.finishedJobs();
+    ASSERT_EQ(jobs.size(), static_cast<std::size_t>(jobsBefore + 1)) << c.name;
+    EXPECT_EQ(jobs.back().destination, "other") << c.name;
+    EXPECT_TRUE(jobs.back().completed()) << c.name;
+    ++jobsBefore;
+  }
 }
 
 TEST(CupsPrinterTest, WithoutADefaultPrinterTheChannelRaises53AndPrintsNothing) {

@@ -88,6 +88,7 @@ std::vector<PrivatePrintServer::Job> PrivatePrintServer::jobs() {
   for (int i = 0; i < count; ++i) {
     Job job;
     job.id = found[i].id;
+    job.destination = found[i].dest ? found[i].dest : "";
     job.title = found[i].title ? found[i].title : "";
     job.state = found[i].state;
     job.pdf = folder_ / "out" / (std::to_string(job.id) + ".pdf");
@@ -112,6 +113,13 @@ std::vector<PrivatePrintServer::Job> PrivatePrintServer::finishedJobs() {
     }
     std::this_thread::sleep_for(50ms);
   }
+}
+
+void PrivatePrintServer::addPrinter(const std::string& name) {
+  const std::string command =
+      "lpadmin -p " + name + " -v pdfstore:" + (folder_ / "out").string() + " -P " +
+      quoted(std::filesystem::path(PASKEN_PRINTING_TESTS) / "pdfstore.ppd") + " -E 2>/dev/null";
+  if (std::system(command.c_str()) != 0) ADD_FAILURE() << command << " failed";
 }
 
 void PrivatePrintServer::removePrinter() {

@@ -24,6 +24,7 @@ class PrivatePrintServer {
 
   struct Job {
     int id = 0;
+    std::string destination;  // the queue's name
     std::string title;
     ipp_jstate_t state = IPP_JSTATE_PENDING;
     bool completed() const { return state == IPP_JSTATE_COMPLETED; }
@@ -43,7 +44,9 @@ class PrivatePrintServer {
   std::vector<Job> jobs();
   // Waits until no job is pending or printing any more, and returns all jobs in order.
   std::vector<Job> finishedJobs();
-  // Deletes the queue: the server then has no default printer.
+  // Adds a queue like "pdfstore" under another name; it does not become the default.
+  void addPrinter(const std::string& name);
+  // Deletes the queue "pdfstore": the server then has no default printer.
   void removePrinter();
 
  private:
