@@ -21,3 +21,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PASKEN_WINDOWS_PREFIXES)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# The tests run under wine, which shows the build host's files on drive Z:; test programs
+# find their data and the built program through it.
+set(PASKEN_HOST_DRIVE "Z:")
