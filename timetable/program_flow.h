@@ -1,0 +1,58 @@
+// The program's one procedure, from the banner to the end part: the questions, the phases in
+// their fixed order, and the single error handler that decides where a run goes on after a
+// failure.
+#pragma once
+
+#include "channels/file_channels.h"
+#include "channels/main_window.h"
+#include "channels/printer_channel.h"
+#include "channels/runtime_error.h"
+#include "timetable/run_state.h"
+#include "timetable/step_entry.h"
+
+namespace pasken {
+
+// How a run ends, as the process's exit status.
+namespace exitStatus {
+inline constexpr int normalEnd = 0;  // also after a report that ended inside a pass
+inline constexpr int failed = 1;     // after any other error, taken by the handler or not
+inline constexpr int ended = 2;      // interrupted, or the window closed
+}  // namespace exitStatus
+
+class ProgramFlow {
+ public:
+  ProgramFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer);
+
+  // Runs once and returns the exit status. An error that the handler does not take propagates
+  // as RuntimeError; a closed window or an interrupt as ProgramEnd.
+  int run();
+
+ private:
+  void enterStep(int step);
+  // Runs a stretch of steps. An error raised in it goes to the handler, which takes one error
+  // per run; the stretch is then abandoned and false returned. Any later error propagates.
+  template <class Stretch>
+  bool trapped(Stretch&& stretch);
+  void handleError();
+  bool failed() const;
+
+  void showBanner();
+  void askQuestions();
+  void armErrorHandler();
+  void openPassReport();
+  void printingPhase();
+  void fileQuestion();
+  void endPart();
+  void endAfterFailure();
+
+  MainWindow& window_;
+  FileChannels& files_;
+  PrinterChannel& printer_;
+  ErrorHandler handler_;
+  RunState state_;
+  StepEntry enterStep_;
+  bool ordered_ = false;
+  bool fileEntered_ = false;
+};
+
+}  // namespace pasken
