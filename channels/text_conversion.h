@@ -20,32 +20,44 @@ struct Number {
 
 // The printed form of an integer or single value, without the trailing blank of a printed
 // item: a blank or "-" in the sign position, then the digits (' 5', '-.5', ' 1.23457E+06').
+// A single shows at most 6 significant digits, a double 16 (with a "D" exponent). Raises 6 for
+// a value that is not finite or does not fit its kind.
 std::string formatNumber(double value, NumberKind kind);
 
 // The value of a text: leading blanks skipped, the number ends at the first blank or at a byte
 // that cannot continue it; malformed text gives 0 (int16). Raises 6 for a number too large.
 Number parseNumber(std::string_view text);
 
-// The typed reading used by keyboard input: the text must hold a number; the result is
-// rounded to `kind`. Nothing when it holds none or the value overflows the kind.
+// The typed reading used by keyboard input: the text (leading blanks skipped) must begin with a
+// number; the result is rounded to `kind` (integer kinds: ties to even). Nothing when it holds
+// none or the value overflows the kind. A "&H"/"&O" number comes back unrounded and unchecked:
+// the caller stores it with storeAs. Raises 6 only for a hexadecimal or octal value beyond any
+// double.
 std::optional<double> parseNumberAs(std::string_view text, NumberKind kind);
 
 // Halves away from zero; 6 outside the int32 range.
 std::int32_t roundToInt32(double value);
 
-// Rounds a value to the kind of the variable it is stored in; 6 when it does not fit.
+// Rounds a value to the kind of the variable it is stored in (integer kinds: ties to even,
+// single: nearest single); 6 when it does not fit or is not finite.
 double storeAs(double value, NumberKind kind);
 
+// The check after an arithmetic operation of the program: an invalid result (NaN) raises 5, a
+// result beyond the working precision raises 6. Returns the result.
+double checkArithmetic(double result);
+// Division with its check: 0 / 0 raises 5, any other value divided by 0 raises 11.
+double checkedDivide(double dividend, double divisor);
+
 // Counts and positions are the program's whole numbers (see roundToInt32); a negative count or
-// a start below 1 raises 5.
+// length, or a start below 1, raises 5. A count or length running past the text is cut.
 std::string leftPart(std::string_view text, std::int32_t count);
 std::string rightPart(std::string_view text, std::int32_t count);
 std::string middlePart(std::string_view text, std::int32_t start, std::int32_t length);
 std::string middlePart(std::string_view text, std::int32_t start);  // to the end
 std::string blanks(std::int32_t count);
-std::string codesToText(std::initializer_list<int> codes);
+std::string codesToText(std::initializer_list<int> codes);  // each 0 to 255, else 5
 std::int32_t byteLength(std::string_view text);
-int compareText(std::string_view a, std::string_view b);  // <0, 0, >0
-std::string joinText(std::string_view a, std::string_view b);
+int compareText(std::string_view a, std::string_view b);       // -1, 0, 1: unsigned bytes
+std::string joinText(std::string_view a, std::string_view b);  // 15 beyond 2,147,483,647 bytes
 
 }  // namespace pasken
