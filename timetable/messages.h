@@ -13,7 +13,7 @@ inline constexpr std::string_view bannerTitle =
     "                   \x89q\x90\xAF\x8E\x9E\x8D\x8F\x95\x5C\x88\xF3\x8D\xFC\x83v\x83\x8D\x83O"
     "\x83\x89\x83\x80";  // "                   衛星時刻表印刷プログラム"
 inline constexpr std::string_view bannerVersion =
-    "         ver 2.0   Pasken satellite timetable, free software";
+    "         ver 2.0   Pasken satellite timetable";
 
 // The three questions; the window adds "? " to each.
 inline constexpr std::string_view elevationQuestion =
