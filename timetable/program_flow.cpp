@@ -46,9 +46,9 @@ int ProgramFlow::run() {
   }
   trapped([&] { fileQuestion(); });
   if (!failed()) trapped([&] { endPart(); });
-  if (!failed()) return exitStatus::normalEnd;
+  if (!failed()) return exitStatus::completed;
   endAfterFailure();
-  return exitStatus::failed;
+  return exitStatus::afterError;
 }
 
 template <class Stretch>

@@ -12,13 +12,6 @@
 
 namespace pasken {
 
-// How a run ends, as the process's exit status.
-namespace exitStatus {
-inline constexpr int normalEnd = 0;  // also after a report that ended inside a pass
-inline constexpr int failed = 1;     // after any other error, taken by the handler or not
-inline constexpr int ended = 2;      // interrupted, or the window closed
-}  // namespace exitStatus
-
 class ProgramFlow {
  public:
   ProgramFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer);
