@@ -23,26 +23,34 @@ struct RunResult {
   std::string standardError;
 };
 
-// The child's environment: ours without printer settings or locale, plus a CUPS server
-// address that leads nowhere, so that no printer of this machine is ever used.
-inline std::vector<std::string> childEnvironment(const std::filesystem::path& folder) {
+enum class Printer {
+  none,        // a CUPS server address that leads nowhere: no printer of this machine is used
+  testServer,  // the private print server that this test process has set up
+};
+
+// The child's environment: ours in a UTF-8 locale, with the printer settings `printer` says.
+inline std::vector<std::string> childEnvironment(const std::filesystem::path& folder,
+                                                 Printer printer) {
   std::vector<std::string> environment;
   for (char** variable = environ; *variable; ++variable) {
     const std::string entry = *variable;
     const std::string name = entry.substr(0, entry.find('='));
-    if (name == "PRINTER" || name == "LPDEST" || name == "CUPS_SERVER" || name == "LANG" ||
-        name == "LANGUAGE" || name.rfind("LC_", 0) == 0)
+    const bool printerSetting = name == "PRINTER" || name == "LPDEST" || name == "CUPS_SERVER";
+    if ((printerSetting && printer == Printer::none) || name == "LANG" || name == "LANGUAGE" ||
+        name.rfind("LC_", 0) == 0)
       continue;
     environment.push_back(entry);
   }
   environment.push_back("LC_ALL=C.UTF-8");
-  environment.push_back("CUPS_SERVER=" + (folder / "no-cups-here.sock").string());
+  if (printer == Printer::none)
+    environment.push_back("CUPS_SERVER=" + (folder / "no-cups-here.sock").string());
   return environment;
 }
 
 // Runs pasken in `folder` with `answers` as its standard input.
 // The answers and the output streams live beside the folder, not in it.
-inline RunResult runPasken(const std::filesystem::path& folder, const std::string& answers) {
+inline RunResult runPasken(const std::filesystem::path& folder, const std::string& answers,
+                           Printer printer = Printer::none) {
   const std::string input = folder.string() + ".answers";
   const std::string output = folder.string() + ".stdout";
   const std::string errors = folder.string() + ".stderr";
@@ -57,7 +65,7 @@ inline RunResult runPasken(const std::filesystem::path& folder, const std::strin
                                    0600);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
 
-  std::vector<std::string> environment = childEnvironment(folder);
+  std::vector<std::string> environment = childEnvironment(folder, printer);
   std::vector<char*> environmentPointers;
   for (std::string& entry : environment) environmentPointers.push_back(entry.data());
   environmentPointers.push_back(nullptr);
