@@ -28,7 +28,7 @@ TEST(PrintedRun, PrintsEveryPageAsAJobAndWritesTheSameTimetable) {
   writeFileBytes(folder.path() + "/Satinfo.txt", generatedReport(title, sections));
 
   const RunResult result = runPasken(folder.path(), "0\nY\nY\n", Printer::testServer);
-  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.exitStatus, 0) << result.standardError;
   EXPECT_EQ(result.transcript, openingTranscript("0", "Y", "Y") + orderingTranscript +
                                    completionTranscript);
   const std::vector<std::string> rows = expectedRows(sections, 0);
