@@ -29,9 +29,9 @@ void ProgramFlow::enterStep(int step) {
 }
 
 // The road of a run. After an error the handler goes on with the ordering (a report that ended
-// inside a group) or with the file question; a run that failed never consumes its pass report,
-// and the file phase then runs only when the timetable was ordered and the file phase itself
-// did not fail.
+// inside a group: the run goes on as after a normal end of reading) or with the file question;
+// a run that failed never consumes its pass report, and the file phase then runs only when the
+// timetable was ordered and the file phase itself did not fail.
 int ProgramFlow::run() {
   showBanner();
   askQuestions();
@@ -40,7 +40,7 @@ int ProgramFlow::run() {
     openPassReport();
     readPassReport(files_, state_, enterStep_);
   });
-  if (read || handler_.errorNumber() == error::inputPastEnd) {
+  if (read || reportEndedInsideGroup_) {
     ordered_ = trapped([&] { orderPasses(window_, files_, state_, enterStep_); });
     if (ordered_) trapped([&] { printingPhase(); });
   }
@@ -63,9 +63,7 @@ bool ProgramFlow::trapped(Stretch&& stretch) {
   }
 }
 
-bool ProgramFlow::failed() const {
-  return handler_.busy() && handler_.errorNumber() != error::inputPastEnd;
-}
+bool ProgramFlow::failed() const { return handler_.busy() && !reportEndedInsideGroup_; }
 
 void ProgramFlow::handleError() {
   const int number = handler_.errorNumber();
@@ -73,7 +71,12 @@ void ProgramFlow::handleError() {
   enterStep(step::keepErrorStep);
   state_.errorStep = handler_.errorStepNumber();
   enterStep(step::testInputPastEnd);
-  if (number == error::inputPastEnd) return;
+  // Input past the end is the report ending inside a group only while the report is read; the
+  // ordering has not run then. Later it is a work file that lost lines, an error like any other.
+  if (number == error::inputPastEnd && !ordered_) {
+    reportEndedInsideGroup_ = true;
+    return;
+  }
   enterStep(step::testFileNotFound);
   if (number == error::fileNotFound) {
     enterStep(step::keepMissingFileStep);

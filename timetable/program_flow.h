@@ -44,6 +44,7 @@ class ProgramFlow {
   ErrorHandler handler_;
   RunState state_;
   StepEntry enterStep_;
+  bool reportEndedInsideGroup_ = false;
   bool ordered_ = false;
   bool fileEntered_ = false;
 };
