@@ -21,8 +21,7 @@ void orderPasses(MainWindow& window, FileChannels& files, RunState& state,
 // Insertion with moves: keys of `KeyTable` slots 0 to 1023 up to the first 0 go into `ordered`
 // in ascending order, a key equal to stored ones after all of them. Every insertion moves the
 // slots from 1022 down, empty ones too.
-void orderPassKeys(const PassKeyTable& keyTable, PassKeyTable& ordered,
-                   const StepEntry& enterStep);
+void orderPassKeys(const PassKeyTable& keyTable, PassKeyTable& ordered, const StepEntry& enterStep);
 
 // The `KeyTable` slot of the pass in `OrderedKeys` slot `orderedSlot`: the n-th of a run of
 // equal ordered keys takes the n-th slot that holds that key.

@@ -20,7 +20,9 @@ bool answered(const std::string& answer, std::string_view letter) {
 }  // namespace
 
 ProgramFlow::ProgramFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer)
-    : window_(window), files_(files), printer_(printer),
+    : window_(window),
+      files_(files),
+      printer_(printer),
       enterStep_([this](int step) { enterStep(step); }) {}
 
 void ProgramFlow::enterStep(int step) {
@@ -127,9 +129,8 @@ void ProgramFlow::showBanner() {
 
 void ProgramFlow::askQuestions() {
   enterStep(step::askElevation);
-  state_.elevationThreshold =
-      window_.inputNumber(message::elevationQuestion, PromptKind::promptAndQuestion,
-                          NumberKind::single);
+  state_.elevationThreshold = window_.inputNumber(
+      message::elevationQuestion, PromptKind::promptAndQuestion, NumberKind::single);
   enterStep(step::askPrint);
   state_.printAnswer = window_.inputText(message::printQuestion, PromptKind::promptAndQuestion);
   enterStep(step::askFile);

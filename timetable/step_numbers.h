@@ -180,12 +180,11 @@ struct RowSteps {
   int nextSlot;
 };
 
-inline constexpr RowSteps printerRowSteps{
-    126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 139, 140, 142,
-    146, 150, 154, 160, 161, 162, 163, 164};
-inline constexpr RowSteps fileRowSteps{
-    224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 237, 238, 240,
-    244, 248, 252, 258, 259, 260, 261, 262};
+inline constexpr RowSteps printerRowSteps{126, 127, 128, 129, 130, 131, 132, 133,
+                                          134, 135, 136, 137, 139, 140, 142, 146,
+                                          150, 154, 160, 161, 162, 163, 164};
+inline constexpr RowSteps fileRowSteps{224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
+                                       237, 238, 240, 244, 248, 252, 258, 259, 260, 261, 262};
 
 // The steps of a page mark: printPageMark on paper, writeFilePageMark in the file.
 struct PageMarkSteps {

@@ -13,10 +13,10 @@ struct CompassSector {
 };
 
 // North takes whatever no sector above holds: 22.5 and below, above 337.5.
-constexpr CompassSector compassSectors[] = {
-    {67.5, message::northEast}, {112.5, message::east}, {157.5, message::southEast},
-    {202.5, message::south},    {247.5, message::southWest}, {292.5, message::west},
-    {337.5, message::northWest}};
+constexpr CompassSector compassSectors[] = {{67.5, message::northEast},  {112.5, message::east},
+                                            {157.5, message::southEast}, {202.5, message::south},
+                                            {247.5, message::southWest}, {292.5, message::west},
+                                            {337.5, message::northWest}};
 
 // Replaces the four-byte field whose azimuth starts at `azimuthStart`, keeping `tailLength`
 // bytes after it.

@@ -35,7 +35,7 @@ struct CompassPoint {
   int azimuth;
   const char* name;
 };
-inline constexpr CompassPoint compassPoints[] = {{0, "北  "},   {45, "北東"}, {90, "東  "},
+inline constexpr CompassPoint compassPoints[] = {{0, "北  "},   {45, "北東"},  {90, "東  "},
                                                  {135, "南東"}, {180, "南  "}, {225, "南西"},
                                                  {270, "西  "}, {315, "北西"}, {350, "北  "}};
 inline constexpr int compassPointCount = sizeof(compassPoints) / sizeof(compassPoints[0]);
@@ -44,9 +44,7 @@ inline const CompassPoint& compassPointOf(const GeneratedPass& pass, int event) 
   return compassPoints[(pass.azimuthChoice + 3 * event) % compassPointCount];
 }
 
-inline std::string twoDigits(int value) {
-  return (value < 10 ? "0" : "") + std::to_string(value);
-}
+inline std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 inline std::string rightAligned(int value, int width) {
   std::string text = std::to_string(value);
@@ -102,8 +100,8 @@ inline std::string generatedReport(const std::string& firstLine,
 inline std::string expectedRow(const std::string& nameLine, const GeneratedPass& pass) {
   const std::string name = (nameLine + std::string(8, ' ')).substr(0, 8);
   const int aos = pass.aosMinute;
-  return std::string(7, ' ') + name + " " + dateOf(aos) + " " + timeOf(aos, pass.second) +
-         "  " + sjis(compassPointOf(pass, 0).name) + " " + timeOf(aos + 4, pass.second) + "  " +
+  return std::string(7, ' ') + name + " " + dateOf(aos) + " " + timeOf(aos, pass.second) + "  " +
+         sjis(compassPointOf(pass, 0).name) + " " + timeOf(aos + 4, pass.second) + "  " +
          sjis(compassPointOf(pass, 1).name) + rightAligned(pass.maximumElevation, 3) + "    " +
          timeOf(aos + 9, pass.second) + "  " + sjis(compassPointOf(pass, 2).name) + " ";
 }

@@ -18,7 +18,7 @@ extern char** environ;
 namespace pasken::testing {
 
 struct RunResult {
-  int exitStatus = -1;   // the process's exit status; -1 when it did not exit normally
+  int exitStatus = -1;     // the process's exit status; -1 when it did not exit normally
   std::string transcript;  // standard output, UTF-8
   std::string standardError;
 };
@@ -59,10 +59,8 @@ inline RunResult runPasken(const std::filesystem::path& folder, const std::strin
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
 
   std::vector<std::string> environment = childEnvironment(folder, printer);

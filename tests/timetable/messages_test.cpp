@@ -51,9 +51,9 @@ TEST(Messages, AreTheShiftJisBytesOfTheirText) {
 TEST(Messages, HeadingLinesAndCompassNamesHaveTheirByteWidths) {
   EXPECT_EQ(message::headingLine1.size(), 76u);
   EXPECT_EQ(message::headingLine2.size(), 75u);
-  for (std::string_view name : {message::northEast, message::east, message::southEast,
-                                message::south, message::southWest, message::west,
-                                message::northWest, message::north}) {
+  for (std::string_view name :
+       {message::northEast, message::east, message::southEast, message::south, message::southWest,
+        message::west, message::northWest, message::north}) {
     EXPECT_EQ(name.size(), 4u);
   }
 }

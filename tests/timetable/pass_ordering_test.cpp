@@ -36,9 +36,11 @@ const OrderingCase orderingCases[] = {
     {"a key equal to the latest goes right after it", {5, 7, 5}, {5, 5, 7}},
     {"strictly falling times", {9, 8, 7, 6, 5, 4, 3, 2, 1}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
     {"date before time: late on one day, early on the next",
-     {180122000001.0, 180121235959.0}, {180121235959.0, 180122000001.0}},
+     {180122000001.0, 180121235959.0},
+     {180121235959.0, 180122000001.0}},
     {"last second of a year before the first of the next",
-     {180101000000.0, 171231235959.0}, {171231235959.0, 180101000000.0}},
+     {180101000000.0, 171231235959.0},
+     {171231235959.0, 180101000000.0}},
     {"a key of 0 ends the list", {5, 0, 3}, {5}},
 };
 

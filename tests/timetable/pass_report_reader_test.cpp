@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "timetable/report_lines.h"
 #include "support/temporary_folder.h"
+#include "timetable/report_lines.h"
 
 namespace pasken {
 namespace {
@@ -69,9 +69,8 @@ TEST(ReadPassReport, KeepsPassesThatPeakAtOrAboveTheThreshold) {
     double threshold;
     bool kept;
   };
-  const Case cases[] = {{"41", 41, true}, {"41", 41.5, false}, {"41", 42, false},
-                        {" 5", 5, true},  {" 5", 5.5, false},  {"ab", 0, true},
-                        {"ab", 0.5, false}};
+  const Case cases[] = {{"41", 41, true},   {"41", 41.5, false}, {"41", 42, false}, {" 5", 5, true},
+                        {" 5", 5.5, false}, {"ab", 0, true},     {"ab", 0.5, false}};
   for (const Case& c : cases) {
     std::vector<std::string> lines = exampleReportLines();
     lines[9].replace(32, 2, c.maximumElevation);
@@ -94,7 +93,11 @@ TEST(ReadPassReport, FindsHeadingsInTheFirstOrSecondLineOfAGroup) {
   std::vector<std::string> lines = exampleReportLines();
   // A second satellite after the first one's pass, with and without an empty line before it.
   std::vector<std::string> second = {std::string(40, ' ') + "Table of AOS/LOS/TCA",
-                                     "observer", "Sat.   :SECOND SATELLITE", "a", "b", "c"};
+                                     "observer",
+                                     "Sat.   :SECOND SATELLITE",
+                                     "a",
+                                     "b",
+                                     "c"};
   std::vector<std::string> withGap = lines;
   withGap.push_back("");
   withGap.insert(withGap.end(), second.begin(), second.end());
@@ -136,8 +139,8 @@ TEST(ReadPassReport, PadsEveryNameToEightBytes) {
 }
 
 TEST(ReadPassReport, GivesAPassBeforeTheFirstHeadingABlankName) {
-  std::vector<std::string> lines = {"TITLE", exampleAosLine(), exampleTcaLine(),
-                                    exampleLosLine(), ""};
+  std::vector<std::string> lines = {"TITLE", exampleAosLine(), exampleTcaLine(), exampleLosLine(),
+                                    ""};
   ReaderRun run(joinedWithCrLf(lines), 0);
   EXPECT_EQ(run.read(), "        " + exampleRecordLine.substr(8) + "\x1A");
   EXPECT_EQ(run.state.keyTable[0], 20512210345.0);
@@ -190,7 +193,8 @@ TEST(ReadPassReport, RaisesErrorsAtTheStepThatFails) {
 TEST(ReadPassReport, RaisesNineForThe1026thKeptPass) {
   const std::vector<std::string> example = exampleReportLines();
   std::vector<std::string> lines(example.begin(), example.begin() + 8);
-  for (int pass = 0; pass < 1026; ++pass) lines.insert(lines.end(), example.begin() + 8, example.end());
+  for (int pass = 0; pass < 1026; ++pass)
+    lines.insert(lines.end(), example.begin() + 8, example.end());
   ReaderRun run(joinedWithCrLf(lines), 0);
   const RuntimeError error = run.failure();
   EXPECT_EQ(error.number(), 9);

@@ -37,8 +37,8 @@ class PrintedTimetable : public ::testing::Test {
   }
 
   int documents() const {
-    return int(std::count(device.operations().begin(), device.operations().end(),
-                          "document Pasken"));
+    return int(
+        std::count(device.operations().begin(), device.operations().end(), "document Pasken"));
   }
 
   TemporaryFolder folder;

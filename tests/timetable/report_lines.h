@@ -19,16 +19,16 @@ inline std::string placed(std::size_t length, const std::vector<Placement>& text
 
 // The example pass as 79-byte event lines with two-digit years.
 inline std::string exampleAosLine() {
-  return placed(79, {{9, "02/05/12 21:03:45"}, {28, "123"}, {34, "0"}, {38, "1234.5"},
-                     {66, "-1.23"}});
+  return placed(79,
+                {{9, "02/05/12 21:03:45"}, {28, "123"}, {34, "0"}, {38, "1234.5"}, {66, "-1.23"}});
 }
 inline std::string exampleTcaLine() {
-  return placed(79, {{9, "02/05/12 21:09:10"}, {29, "67"}, {33, "41"}, {39, "812.0"},
-                     {66, "+0.01"}});
+  return placed(79,
+                {{9, "02/05/12 21:09:10"}, {29, "67"}, {33, "41"}, {39, "812.0"}, {66, "+0.01"}});
 }
 inline std::string exampleLosLine() {
-  return placed(79, {{9, "02/05/12 21:14:30"}, {29, "15"}, {34, "0"}, {38, "1250.0"},
-                     {66, "+1.20"}});
+  return placed(79,
+                {{9, "02/05/12 21:14:30"}, {29, "15"}, {34, "0"}, {38, "1250.0"}, {66, "+1.20"}});
 }
 
 // The same lines with four-digit years: 81 bytes, every field from byte 9 two bytes further.

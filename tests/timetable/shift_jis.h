@@ -1,14 +1,47 @@
-// Test-side conversions between UTF-8 and Shift_JIS (CP932) through glibc's iconv, independent
-// of the program's own code page layer, so that expected bytes can be written as readable text.
+// The test-side conversion from UTF-8 to Shift_JIS (CP932), through the system's own converter
+// (glibc's iconv; the Win32 code page functions on Windows) rather than the program's code page
+// layer, so that expected bytes can be written as readable text.
 #pragma once
-
-#include <iconv.h>
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
+
 namespace pasken::testing {
+
+#ifdef _WIN32
+
+inline std::wstring wideOf(std::string_view text, UINT codePage) {
+  if (text.empty()) return {};
+  const int size = int(text.size());
+  const int length =
+      MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (length == 0) throw std::runtime_error("MultiByteToWideChar: " + std::string(text));
+  std::wstring wide(std::size_t(length), L'\0');
+  MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+inline std::string cp932Of(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = int(wide.size());
+  BOOL lossy = FALSE;
+  const int length = WideCharToMultiByte(932, 0, wide.data(), size, nullptr, 0, nullptr, &lossy);
+  std::string bytes(std::size_t(length), '\0');
+  WideCharToMultiByte(932, 0, wide.data(), size, bytes.data(), length, nullptr, &lossy);
+  if (length == 0 || lossy) throw std::runtime_error("WideCharToMultiByte");
+  return bytes;
+}
+
+inline std::string sjis(std::string_view utf8) { return cp932Of(wideOf(utf8, CP_UTF8)); }
+
+#else
 
 inline std::string convertText(std::string_view text, const char* from, const char* to) {
   iconv_t converter = iconv_open(to, from);
@@ -27,6 +60,7 @@ inline std::string convertText(std::string_view text, const char* from, const ch
 }
 
 inline std::string sjis(std::string_view utf8) { return convertText(utf8, "UTF-8", "CP932"); }
-inline std::string utf8(std::string_view cp932) { return convertText(cp932, "CP932", "UTF-8"); }
+
+#endif
 
 }  // namespace pasken::testing

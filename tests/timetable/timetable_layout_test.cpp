@@ -50,8 +50,8 @@ TEST(BuildTimetableRow, GivesTheExampleRowByteForByte) {
   const TimetableRow row = buildTimetableRow(exampleRecord(), printerRowSteps, noSteps);
   const std::string expected = std::string(7, ' ') + "SAT-7   " + " " + "02/05/12" + " " +
                                "21:03:45" + "  " + sjis("南東") + " " + "21:09:10" + "  " +
-                               sjis("北東") + " 41" + "    " + "21:14:30" + "  " +
-                               sjis("北  ") + " ";
+                               sjis("北東") + " 41" + "    " + "21:14:30" + "  " + sjis("北  ") +
+                               " ";
   EXPECT_EQ(row.text(), expected);
   EXPECT_EQ(row.text().size(), 76u);
   EXPECT_EQ(row.aosPart, expected.substr(0, 40));
@@ -61,8 +61,8 @@ TEST(BuildTimetableRow, GivesTheExampleRowByteForByte) {
 
 TEST(BuildTimetableRow, StandsUnderTheHeadingWords) {
   const std::string row = buildTimetableRow(exampleRecord(), printerRowSteps, noSteps).text();
-  const std::string heading = sjis(
-      "       衛星名    日  付  日本時間  方角 日本時間  方角 仰角  日本時間  方角");
+  const std::string heading =
+      sjis("       衛星名    日  付  日本時間  方角 日本時間  方角 仰角  日本時間  方角");
   const std::string direction = sjis("方角");
   for (int column : {36, 51, 72}) {
     EXPECT_EQ(heading.substr(column - 1, 4), direction) << column;

@@ -29,8 +29,8 @@ TEST(PrintedRun, PrintsEveryPageAsAJobAndWritesTheSameTimetable) {
 
   const RunResult result = runPasken(folder.path(), "0\nY\nY\n", Printer::testServer);
   EXPECT_EQ(result.exitStatus, 0) << result.standardError;
-  EXPECT_EQ(result.transcript, openingTranscript("0", "Y", "Y") + orderingTranscript +
-                                   completionTranscript);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("0", "Y", "Y") + orderingTranscript + completionTranscript);
   const std::vector<std::string> rows = expectedRows(sections, 0);
   EXPECT_EQ(fileBytes(folder.path() + "/Pasken.txt"), expectedTimetableFile(title, rows));
   EXPECT_EQ(fileBytes(folder.path() + "/Satinfo.txt"), "");

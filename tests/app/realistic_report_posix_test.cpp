@@ -118,8 +118,8 @@ TEST_P(RealisticReport, BecomesTheTimetableOfItsKeptPasses) {
   const std::string threshold = std::to_string(c.threshold);
   const RunResult result = runPasken(folder.path(), threshold + "\nN\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.transcript, openingTranscript(threshold, "N", "Y") + orderingTranscript +
-                                   completionTranscript);
+  EXPECT_EQ(result.transcript,
+            openingTranscript(threshold, "N", "Y") + orderingTranscript + completionTranscript);
 
   const std::vector<std::string> rows = expectedRows(c.list, report, c.threshold);
   ASSERT_GT(rows.size(), 29u) << "more than one page";
@@ -160,8 +160,7 @@ TEST_P(BigReport, StopsAtThe1026thKeptPass) {
   const std::string threshold = std::to_string(GetParam());
   const RunResult result = runPasken(folder.path(), threshold + "\nN\nY\n\n");
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.transcript,
-            openingTranscript(threshold, "N", "Y") + errorLineTranscript(9, 77));
+  EXPECT_EQ(result.transcript, openingTranscript(threshold, "N", "Y") + errorLineTranscript(9, 77));
   EXPECT_FALSE(fs::exists(path("Pasken.txt")));
   EXPECT_EQ(fileBytes(path("Satinfo.txt")), report);
   EXPECT_FALSE(fs::exists(path("work.dat")));

@@ -51,8 +51,8 @@ TEST_F(WholeRun, TurnsTheExampleReportIntoTheTimetableFile) {
   give("Satinfo.txt", exampleReport);
   const RunResult result = run("10\nN\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.transcript, openingTranscript("10", "N", "Y") + orderingTranscript +
-                                   completionTranscript);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "N", "Y") + orderingTranscript + completionTranscript);
   EXPECT_EQ(result.standardError, "\a") << "the beep";
   EXPECT_EQ(bytes("Pasken.txt"), exampleTimetable);
   expectReportConsumed();
@@ -83,10 +83,9 @@ TEST_P(Answers, DecidePrintingAndTheFile) {
   const std::string oldTimetable(5000, 'X');
   give("Satinfo.txt", exampleReport);
   give("Pasken.txt", oldTimetable);
-  const RunResult result =
-      run(std::string("10\n") + answers.print + "\n" + answers.file + "\n\n");
-  std::string transcript = openingTranscript("10", answers.print, answers.file) +
-                           orderingTranscript;
+  const RunResult result = run(std::string("10\n") + answers.print + "\n" + answers.file + "\n\n");
+  std::string transcript =
+      openingTranscript("10", answers.print, answers.file) + orderingTranscript;
   if (answers.prints) transcript += errorLineTranscript(53, 191);
   if (answers.writesFile) transcript += completionTranscript;
   EXPECT_EQ(result.transcript, transcript);
@@ -100,34 +99,28 @@ TEST_P(Answers, DecidePrintingAndTheFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintAndFile, Answers,
-                         ::testing::Values(AnswerCase{"N", "Y", false, true},
-                                           AnswerCase{"n", "y", false, true},
-                                           AnswerCase{"N", "yes", false, false},
-                                           AnswerCase{"N", "N", false, false},
-                                           AnswerCase{"n", "n", false, false},
-                                           AnswerCase{"N", "x", false, false},
-                                           AnswerCase{"N", "", false, false},
-                                           AnswerCase{"Y", "Y", true, true},
-                                           AnswerCase{"y", "N", true, false},
-                                           AnswerCase{"", "Y", true, true},
-                                           AnswerCase{"no", "y", true, true},
-                                           AnswerCase{"yes", "", true, false},
-                                           AnswerCase{"x", "Y", true, true}),
-                         [](const ::testing::TestParamInfo<AnswerCase>& info) {
-                           const auto spelled = [](std::string answer) {
-                             return answer.empty() ? std::string("empty") : answer;
-                           };
-                           return "print_" + spelled(info.param.print) + "_file_" +
-                                  spelled(info.param.file);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PrintAndFile, Answers,
+    ::testing::Values(AnswerCase{"N", "Y", false, true}, AnswerCase{"n", "y", false, true},
+                      AnswerCase{"N", "yes", false, false}, AnswerCase{"N", "N", false, false},
+                      AnswerCase{"n", "n", false, false}, AnswerCase{"N", "x", false, false},
+                      AnswerCase{"N", "", false, false}, AnswerCase{"Y", "Y", true, true},
+                      AnswerCase{"y", "N", true, false}, AnswerCase{"", "Y", true, true},
+                      AnswerCase{"no", "y", true, true}, AnswerCase{"yes", "", true, false},
+                      AnswerCase{"x", "Y", true, true}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) {
+      const auto spelled = [](std::string answer) {
+        return answer.empty() ? std::string("empty") : answer;
+      };
+      return "print_" + spelled(info.param.print) + "_file_" + spelled(info.param.file);
+    });
 
 TEST_F(WholeRun, PrintsNothingWithoutAKeptPass) {
   give("Satinfo.txt", exampleReport);
   const RunResult result = run("42\nY\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.transcript, openingTranscript("42", "Y", "Y") + orderingTranscript +
-                                   completionTranscript);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("42", "Y", "Y") + orderingTranscript + completionTranscript);
   EXPECT_EQ(bytes("Pasken.txt"), "\x1A");
   expectReportConsumed();
 }
@@ -167,8 +160,8 @@ TEST_F(WholeRun, TakesAReportOfOneLineBreakAsOneWithoutPasses) {
   give("Satinfo.txt", "\r\n");
   const RunResult result = run("10\nY\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.transcript, openingTranscript("10", "Y", "Y") + orderingTranscript +
-                                   completionTranscript);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "Y", "Y") + orderingTranscript + completionTranscript);
   EXPECT_EQ(bytes("Pasken.txt"), "\x1A");
   expectReportConsumed();
 }
@@ -179,8 +172,8 @@ TEST_F(WholeRun, DropsALastPassWithoutItsSeparatorLine) {
   give("Satinfo.txt", joinedWithCrLf(lines));
   const RunResult result = run("10\nN\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.transcript, openingTranscript("10", "N", "Y") + orderingTranscript +
-                                   completionTranscript);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "N", "Y") + orderingTranscript + completionTranscript);
   EXPECT_EQ(bytes("Pasken.txt"), "\x1A");
   expectReportConsumed();
 }
@@ -192,8 +185,7 @@ TEST_F(WholeRun, StopsAtANameLineShorterThanEightBytes) {
   give("Satinfo.txt", report);
   const RunResult result = run("10\nN\nY\n\n");
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.transcript,
-            openingTranscript("10", "N", "Y") + errorLineTranscript(5, 36));
+  EXPECT_EQ(result.transcript, openingTranscript("10", "N", "Y") + errorLineTranscript(5, 36));
   EXPECT_FALSE(exists("Pasken.txt"));
   expectReportKept(report);
 }
@@ -204,8 +196,8 @@ TEST_F(WholeRun, ReportsATimetableFileThatCannotBeWrittenOnce) {
   fs::create_directory(path("Pasken.txt"));
   const RunResult result = run("10\nN\nY\n\n");
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.transcript, openingTranscript("10", "N", "Y") + orderingTranscript +
-                                   errorLineTranscript(75, 214));
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "N", "Y") + orderingTranscript + errorLineTranscript(75, 214));
   expectReportKept(exampleReport);
 }
 
