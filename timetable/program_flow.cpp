@@ -98,12 +98,17 @@ void ProgramFlow::handleError() {
     enterStep(step::testEmptyReport);
     if (number == error::emptyPassReport) window_.writeLine(message::passReportEmpty);
   }
+  showErrorLine(number);
+  enterStep(step::errorToFileQuestion);
+}
+
+// 'Error ', then the error number and its step as integer items, then the pause.
+void ProgramFlow::showErrorLine(int number) {
   enterStep(step::showErrorLine);
   window_.printItem(std::string(message::errorLineStart), Separator::none);
   window_.printItem(Number{double(number), NumberKind::int32}, Separator::none);
   window_.printItem(Number{double(state_.errorStep), NumberKind::int32}, Separator::endLine);
   window_.pauseProgram();
-  enterStep(step::errorToFileQuestion);
 }
 
 void ProgramFlow::showBanner() {

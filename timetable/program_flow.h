@@ -27,6 +27,7 @@ class ProgramFlow {
   template <class Stretch>
   bool trapped(Stretch&& stretch);
   void handleError();
+  void showErrorLine(int number);
   bool failed() const;
 
   void showBanner();

@@ -40,6 +40,12 @@ TEST_P(PassCount, GivesPagesOf29Rows) {
   ASSERT_EQ(rows.size(), std::size_t(std::min(passes, 1024)));
   const std::string timetable = fileBytes(path("Pasken.txt"));
   EXPECT_EQ(timetable, expectedTimetableFile(title, rows));
+  if (passes >= 30) {
+    // The page mark of page 2, spelled out byte by byte.
+    const std::string pageTwoMark =
+        "\f\r\n\r\n\r\n\r\n" + std::string(73, ' ') + "- 2 -\r\n\r\n\r\n";
+    EXPECT_NE(timetable.find(pageTwoMark + expectedHeadingLine1()), std::string::npos);
+  }
   const auto pages = std::count(timetable.begin(), timetable.end(), '\f') + 1;
   EXPECT_EQ(pages, (rows.size() + 28) / 29);
   const bool complete = passes < 1024;

@@ -219,6 +219,19 @@ TEST_F(WholeRun, EndsAtTheFirstErrorAfterAReportThatEndedInsideAGroup) {
   }
 }
 
+// Ctrl+C typed at a question interrupts: the pause text with the step, a key, the end.
+TEST_F(WholeRun, EndsWithStatusTwoWhenInterrupted) {
+  give("Satinfo.txt", exampleReport);
+  const RunResult result = run("10\nN\n\x03\n\n");
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.transcript, bannerTranscript() + "      無視する最大仰角の値は ? 10\n" +
+                                   "      プリンタに出力しますか？ [Y/N]? N\n" +
+                                   "      ファイルに出力しますか？ [Y/N]? " +
+                                   "\n中断しました PASKEN[18行] \n任意のキーを押してください");
+  EXPECT_EQ(bytes("Satinfo.txt"), exampleReport);
+  EXPECT_FALSE(exists("work.dat"));
+}
+
 TEST_F(WholeRun, EndsWithStatusTwoWhenInputEndsWhileItWaits) {
   give("Satinfo.txt", exampleReport);
   const RunResult atQuestion = run("10\n");
