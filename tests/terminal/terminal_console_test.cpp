@@ -82,6 +82,23 @@ TEST(TerminalConsole, EditingKeysChangeTheAnswer) {
       << terminal.screenText();
 }
 
+TEST(TerminalConsole, EditingALineThatWrapsRedrawsBothRows) {
+  Probe probe;
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.type(std::string(85, 'x'));  // the prompt takes 15 columns: 65 fit on its row
+  terminal.press({"Home"});
+  terminal.type("あ");
+  std::string rows = textPrompt + "あ" + std::string(63, 'x') + "\n" + std::string(22, 'x') + "\n";
+  ASSERT_TRUE(terminal.waitForText(rows)) << terminal.screenText();
+  terminal.press({"Home", "DC"});
+  rows = textPrompt + std::string(65, 'x') + "\n" + std::string(20, 'x') + "\n";
+  ASSERT_TRUE(terminal.waitForText(rows)) << terminal.screenText();
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText("[" + std::string(79, 'x') + "\n" + std::string(6, 'x') + "]"))
+      << terminal.screenText();
+}
+
 TEST(TerminalConsole, AWrongNumberIsAskedAgain) {
   Probe probe;
   TmuxSession& terminal = probe.terminal();
