@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-
 namespace pasken::test {
 namespace {
 
@@ -32,9 +31,8 @@ TEST(ProcessConsole, InAShiftJisLocaleTheBytesPassThrough) {
   // A Shift_JIS locale of the test's own, since systems rarely have one.
   std::string locales = (std::filesystem::temp_directory_path() / "pasken-locale-XXXXXX").string();
   ASSERT_NE(::mkdtemp(locales.data()), nullptr);
-  ASSERT_EQ(std::system(("localedef -c -i ja_JP -f SHIFT_JIS '" +
-                         locales + "/ja_JP.SJIS' 2>/dev/null; test -d '" + locales +
-                         "/ja_JP.SJIS'")
+  ASSERT_EQ(std::system(("localedef -c -i ja_JP -f SHIFT_JIS '" + locales +
+                         "/ja_JP.SJIS' 2>/dev/null; test -d '" + locales + "/ja_JP.SJIS'")
                             .c_str()),
             0);
   std::string output = outputOf("printf '\\202\\315\\n5\\n' | LOCPATH='" + locales +

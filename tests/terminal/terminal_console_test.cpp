@@ -1,7 +1,6 @@
 // The terminal console in a real terminal, through a small program on the main window.
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <regex>
 
@@ -44,11 +43,11 @@ TEST(TerminalConsole, AnswersAreTypedAndShownBack) {
   ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
 
   std::vector<std::string> screen = terminal.screen();
-  std::vector<std::string> expected = {
-      "コンソールの試験", textPrompt + "あいう", "[あいう]", numberPrompt + "12", " 12",
-      // 79 bytes and a double-byte character: the last column stays blank, even in this
-      // 100-column terminal.
-      std::string(79, '-'), "あ<", "end"};
+  std::vector<std::string> expected = {"コンソールの試験", textPrompt + "あいう", "[あいう]",
+                                       numberPrompt + "12", " 12",
+                                       // 79 bytes and a double-byte character: the last column
+                                       // stays blank, even in this 100-column terminal.
+                                       std::string(79, '-'), "あ<", "end"};
   ASSERT_GE(screen.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(screen.begin(), screen.begin() + expected.size()), expected)
       << terminal.screenText();
@@ -64,7 +63,7 @@ TEST(TerminalConsole, EditingKeysChangeTheAnswer) {
   terminal.press({"Left", "Left", "BSpace", "IC"});  // "acd", then overwrite
   terminal.type("X");                                // "aXd"
   terminal.press({"Home"});
-  terminal.type("あ");                               // overwrites "a"
+  terminal.type("あ");  // overwrites "a"
   terminal.press({"End"});
   terminal.type("!");
   ASSERT_TRUE(terminal.waitForText(textPrompt + "あXd!")) << terminal.screenText();
@@ -146,7 +145,8 @@ TEST(TerminalConsole, CtrlCWhileTheProgramWorksInterruptsAtAStatement) {
   terminal.press({"C-c"});
   ASSERT_TRUE(terminal.waitForText(pressAnyKey)) << terminal.screenText();
   std::string pause = lineWith(terminal.screenText(), "中断しました");
-  EXPECT_TRUE(std::regex_match(pause, std::regex("中断しました PASKEN\\[1[0-9][0-9]行\\]"))) << pause;
+  EXPECT_TRUE(std::regex_match(pause, std::regex("中断しました PASKEN\\[1[0-9][0-9]行\\]")))
+      << pause;
   terminal.press({"Enter"});
   ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
   EXPECT_EQ(probe.exitStatus(), 2);

@@ -20,7 +20,8 @@ bool fileExists(const std::string& path) { return std::filesystem::exists(path);
 
 TerminalRun::TerminalRun(const std::string& commandLine, int columns,
                          const std::function<void(const std::string&)>& prepare) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pasken-terminal-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "pasken-terminal-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
   base_ = pattern;
   work_ = base_ + "/work";
@@ -30,9 +31,9 @@ TerminalRun::TerminalRun(const std::string& commandLine, int columns,
   if (prepare) prepare(work_);
   // The shell outlives the program so that the screen can still be read; it records the
   // terminal's settings around the run and the exit status.
-  std::string script = "cd '" + work_ + "' && stty -g > '" + record_ + "/before'; " +
-                       commandLine + "; echo $? > '" + record_ + "/status.tmp'; stty -g > '" +
-                       record_ + "/after'; mv '" + record_ + "/status.tmp' '" + record_ +
+  std::string script = "cd '" + work_ + "' && stty -g > '" + record_ + "/before'; " + commandLine +
+                       "; echo $? > '" + record_ + "/status.tmp'; stty -g > '" + record_ +
+                       "/after'; mv '" + record_ + "/status.tmp' '" + record_ +
                        "/status'; exec sleep 600";
   terminal_ = std::make_unique<TmuxSession>(script, columns);
 }
