@@ -17,7 +17,8 @@ const std::string numberQuestion = "      数は ?";
 const std::string pressAnyKey = "任意のキーを押してください";
 
 struct Probe : TerminalRun {
-  Probe() : TerminalRun(std::string(CONSOLE_PROBE) + " '" + recordFileName() + "'") {}
+  explicit Probe(int columns = 100)
+      : TerminalRun(std::string(CONSOLE_PROBE) + " '" + recordFileName() + "'", columns) {}
   // The probe's own record of its status, written even when its terminal has gone.
   std::string recordFileName() const { return "../record/probe-status"; }
   std::string probeStatus() const { return readFile(recordFile("probe-status")); }
@@ -81,21 +82,25 @@ TEST(TerminalConsole, EditingKeysChangeTheAnswer) {
       << terminal.screenText();
 }
 
+// In a terminal of exactly 80 columns the terminal's own wrap must not add to the grid's.
 TEST(TerminalConsole, EditingALineThatWrapsRedrawsBothRows) {
-  Probe probe;
-  TmuxSession& terminal = probe.terminal();
-  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
-  terminal.type(std::string(85, 'x'));  // the prompt takes 15 columns: 65 fit on its row
-  terminal.press({"Home"});
-  terminal.type("あ");
-  std::string rows = textPrompt + "あ" + std::string(63, 'x') + "\n" + std::string(22, 'x') + "\n";
-  ASSERT_TRUE(terminal.waitForText(rows)) << terminal.screenText();
-  terminal.press({"Home", "DC"});
-  rows = textPrompt + std::string(65, 'x') + "\n" + std::string(20, 'x') + "\n";
-  ASSERT_TRUE(terminal.waitForText(rows)) << terminal.screenText();
-  terminal.press({"Enter"});
-  ASSERT_TRUE(terminal.waitForText("[" + std::string(79, 'x') + "\n" + std::string(6, 'x') + "]"))
-      << terminal.screenText();
+  for (int columns : {80, 100}) {
+    Probe probe(columns);
+    TmuxSession& terminal = probe.terminal();
+    ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+    terminal.type(std::string(85, 'x'));  // the prompt takes 15 columns: 65 fit on its row
+    terminal.press({"Home"});
+    terminal.type("あ");
+    std::string rows =
+        textPrompt + "あ" + std::string(63, 'x') + "\n" + std::string(22, 'x') + "\n";
+    ASSERT_TRUE(terminal.waitForText(rows)) << terminal.screenText();
+    terminal.press({"Home", "DC"});
+    rows = textPrompt + std::string(65, 'x') + "\n" + std::string(20, 'x') + "\n";
+    ASSERT_TRUE(terminal.waitForText(rows)) << terminal.screenText();
+    terminal.press({"Enter"});
+    ASSERT_TRUE(terminal.waitForText("[" + std::string(79, 'x') + "\n" + std::string(6, 'x') + "]"))
+        << terminal.screenText();
+  }
 }
 
 TEST(TerminalConsole, AWrongNumberIsAskedAgain) {
