@@ -3,8 +3,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include "support/temporary_folder.h"
 
 namespace pasken::test {
 namespace {
@@ -29,8 +30,8 @@ TEST(ProcessConsole, WithoutATerminalTheWindowIsATranscriptOfLines) {
 
 TEST(ProcessConsole, InAShiftJisLocaleTheBytesPassThrough) {
   // A Shift_JIS locale of the test's own, since systems rarely have one.
-  std::string locales = (std::filesystem::temp_directory_path() / "pasken-locale-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(locales.data()), nullptr);
+  testing::TemporaryFolder folder;
+  const std::string& locales = folder.path();
   ASSERT_EQ(std::system(("localedef -c -i ja_JP -f SHIFT_JIS '" + locales +
                          "/ja_JP.SJIS' 2>/dev/null; test -d '" + locales + "/ja_JP.SJIS'")
                             .c_str()),
@@ -41,7 +42,6 @@ TEST(ProcessConsole, InAShiftJisLocaleTheBytesPassThrough) {
   EXPECT_EQ(output.substr(0, 16),
             "\x83\x52\x83\x93\x83\x5c\x81\x5b\x83\x8b\x82\xcc\x8e\x8e\x8c\xb1");
   EXPECT_NE(output.find("[\x82\xcd]"), std::string::npos) << output;
-  std::filesystem::remove_all(locales);
 }
 
 }  // namespace

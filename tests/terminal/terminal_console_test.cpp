@@ -21,7 +21,7 @@ struct Probe : TerminalRun {
       : TerminalRun(std::string(CONSOLE_PROBE) + " '" + recordFileName() + "'", columns) {}
   // The probe's own record of its status, written even when its terminal has gone.
   std::string recordFileName() const { return "../record/probe-status"; }
-  std::string probeStatus() const { return readFile(recordFile("probe-status")); }
+  std::string probeStatus() const { return contentIfAny(recordFile("probe-status")); }
 };
 
 std::string lineWith(const std::string& screen, const std::string& text) {
