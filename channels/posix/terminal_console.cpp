@@ -23,8 +23,7 @@ constexpr int keySequenceMilliseconds = 50;
 std::string printable(std::string_view text) {
   std::string result(text);
   for (char& byte : result) {
-    if ((static_cast<unsigned char>(byte) < 0x20 && byte != '\r' && byte != '\n') ||
-        byte == 0x7F) {
+    if ((static_cast<unsigned char>(byte) < 0x20 && byte != '\r' && byte != '\n') || byte == 0x7F) {
       byte = ' ';
     }
   }

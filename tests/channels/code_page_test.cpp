@@ -12,12 +12,12 @@ struct Pair {
 };
 const Pair pairs[] = {
     {"Pasken 10", "Pasken 10"},
-    {"\\~", "\x5c\x7e"},                                   // CP932 keeps ASCII there
-    {"あ", "\x82\xa0"},                                    // hiragana
-    {"仰角", "\x8b\xc2\x8a\x70"},                          // kanji
-    {"？［］", "\x81\x48\x81\x6d\x81\x6e"},                // full-width punctuation
-    {"ｱｲ", "\xb1\xb2"},                                    // half-width katakana
-    {"①", "\x87\x40"},                                     // an NEC extension of CP932
+    {"\\~", "\x5c\x7e"},                     // CP932 keeps ASCII there
+    {"あ", "\x82\xa0"},                      // hiragana
+    {"仰角", "\x8b\xc2\x8a\x70"},            // kanji
+    {"？［］", "\x81\x48\x81\x6d\x81\x6e"},  // full-width punctuation
+    {"ｱｲ", "\xb1\xb2"},                      // half-width katakana
+    {"①", "\x87\x40"},                       // an NEC extension of CP932
 };
 
 TEST(CodePage, ConvertsBothWaysBetweenShiftJisAndUtf8) {
@@ -28,11 +28,15 @@ TEST(CodePage, ConvertsBothWaysBetweenShiftJisAndUtf8) {
 }
 
 TEST(CodePage, MarksWhatHasNoCharacterWithAQuestionMark) {
-  EXPECT_EQ(cp932ToUtf8("a\x80" "b"), "a?b");       // no character at 0x80
-  EXPECT_EQ(cp932ToUtf8("a\x82"), "a?");            // a lead byte without its second byte
-  EXPECT_EQ(utf8ToCp932("a😀b"), "a?b");            // no such character in Shift_JIS
-  EXPECT_EQ(utf8ToCp932("a\xff" "b"), "a?b");       // not UTF-8 at all
-  EXPECT_EQ(utf8ToCp932("a\xe3\x81"), "a?");        // a character cut off
+  EXPECT_EQ(cp932ToUtf8("a\x80"
+                        "b"),
+            "a?b");                       // no character at 0x80
+  EXPECT_EQ(cp932ToUtf8("a\x82"), "a?");  // a lead byte without its second byte
+  EXPECT_EQ(utf8ToCp932("a😀b"), "a?b");   // no such character in Shift_JIS
+  EXPECT_EQ(utf8ToCp932("a\xff"
+                        "b"),
+            "a?b");                           // not UTF-8 at all
+  EXPECT_EQ(utf8ToCp932("a\xe3\x81"), "a?");  // a character cut off
 }
 
 TEST(CodePage, ShiftJisCharsetsPassBytesThrough) {
