@@ -1,5 +1,6 @@
 // Numbered file channels 1 to 255 over sequential text files, as the program opens, reads,
-// writes, closes and deletes its files. Failures raise the runtime's error numbers.
+// writes, closes and deletes its files. Every operation on a channel raises 50 for a number
+// outside 1 to 255 and 57 for a free channel; all failures raise the runtime's error numbers.
 #pragma once
 
 #include <array>
@@ -34,17 +35,35 @@ class FileChannels {
   FileChannels(const FileChannels&) = delete;
   FileChannels& operator=(const FileChannels&) = delete;
 
+  // Binds `channel` to the file `name` (resolved against the current folder) for `mode`.
+  // Raises 55 for a name over 260 bytes or with "?" or "*", 50 for a channel outside 1 to 255,
+  // 52 for a bound channel, 51 for a sharing code other than shareRead or shareReadWrite, and
+  // the translated system error when the system refuses (63 for a missing input file).
   void openFile(const std::string& name, FileMode mode, int sharing, int channel);
-  // Closes the listed channels; an empty list closes every channel. Unbound ones are ignored.
+  // Closes the listed channels; an empty list closes every channel. Unbound ones are ignored;
+  // a number outside 1 to 255 raises 50. An output file gets its one 0x1A first; the channel
+  // is free afterwards even when that write or the close fails (and raises).
   void closeChannels(const std::vector<int>& channels);
+  // Writes the item's bytes, and CR LF for `endLine`, to the file at once (one write per
+  // item). Only on output channels (else 51); a refused write raises the translated error
+  // (67 for a full disk) and leaves the file as it was before the item.
   void printItem(int channel, const Item& item, Separator separator);
+  // The next line of an input channel (else 51): CR, or CR LF, ends it; a lone LF stays in
+  // it; NUL is dropped; 0x1A as the file's last byte ends it; the end of the file ends it.
+  // Raises 54 when nothing is left and 15 for a line over 32,767 bytes.
   std::string readLine(int channel);
+  // True at the end of the file, or when its one remaining byte is 0x1A.
   bool atEndOfFile(int channel);
+  // The size as the channel knows it: for input, the size at opening; for output, what was
+  // written.
   std::int32_t fileLength(int channel);
+  // Raises 55 for a name over 260 bytes, with "?" or "*", or naming a device; 63 when the
+  // file is missing; 52 when it is open on any channel; else the translated system error.
   void deleteFile(const std::string& name);
 
  private:
-  OpenFile& boundChannel(int channel);
+  OpenFile& boundChannel(int channel);  // raises 50 or 57
+  void closeChannel(int channel);       // a free channel is left alone
   std::array<std::unique_ptr<OpenFile>, 256> channels_;
 };
 

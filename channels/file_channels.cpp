@@ -1,0 +1,234 @@
+#include "channels/file_channels.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+#include "channels/file_system.h"
+#include "channels/runtime_error.h"
+
+namespace pasken {
+
+namespace {
+
+constexpr int firstChannel = 1;
+constexpr int lastChannel = 255;
+constexpr std::size_t longestName = 260;
+constexpr char carriageReturn = '\r';
+constexpr char lineFeed = '\n';
+constexpr char nul = '\0';
+// Input is read in chunks of this size: the work file is read from its start again for
+// every timetable row, so a line must cost a scan of memory, not a system call.
+constexpr std::size_t readChunk = 64 * 1024;
+
+void checkChannelNumber(int channel) {
+  if (channel < firstChannel || channel > lastChannel) fail(error::badChannelNumber);
+}
+
+void checkNameLength(const std::string& name) {
+  if (name.size() > longestName) fail(error::badFileName);
+}
+
+bool hasWildcard(const std::string& name) { return name.find_first_of("?*") != std::string::npos; }
+
+void checkSharing(int sharing) {
+  if (sharing != shareRead && sharing != shareReadWrite) fail(error::badFileMode);
+}
+
+// The first byte in [begin, end) that a line reader must look at (CR, NUL or the end-of-file
+// mark), or `end`. Each memchr narrows the range for the next, so a line costs about three
+// vectorised scans of its own length.
+const char* firstSpecialByte(const char* begin, const char* end) {
+  for (char special : {carriageReturn, nul, endOfFileMark}) {
+    if (const void* found = std::memchr(begin, special, static_cast<std::size_t>(end - begin)))
+      end = static_cast<const char*>(found);
+  }
+  return end;
+}
+
+}  // namespace
+
+class OpenFile {
+ public:
+  OpenFile(std::string fullPath, FileMode mode, int sharing)
+      : fullPath_(std::move(fullPath)),
+        mode_(mode),
+        file_(fullPath_, mode, sharing),
+        size_(file_.size()) {}
+
+  const std::string& fullPath() const { return fullPath_; }
+  FileMode mode() const { return mode_; }
+  std::uint64_t size() const { return size_; }
+
+  // Output channels only ever write at the end of the file. A refused item is cut off again,
+  // so the file keeps exactly the items before it and can still be closed with its mark.
+  void write(std::string_view bytes) {
+    try {
+      file_.write(position_, bytes.data(), bytes.size());
+    } catch (const RuntimeError&) {
+      file_.truncate(position_);
+      throw;
+    }
+    position_ += bytes.size();
+    size_ = std::max(size_, position_);
+  }
+
+  std::string readLine() {
+    if (position_ >= size_) fail(error::inputPastEnd);
+    std::string line;
+    std::uint64_t position = position_;  // committed only when the whole line is read
+    while (position < size_) {
+      const std::string_view ahead = bytesAt(position);
+      if (ahead.empty()) break;  // the file became shorter than when it was opened
+      const char* special = firstSpecialByte(ahead.data(), ahead.data() + ahead.size());
+      appendToLine(line, std::string_view(ahead.data(), special - ahead.data()));
+      position += special - ahead.data();
+      if (special == ahead.data() + ahead.size()) continue;
+      ++position;  // the special byte itself is consumed in every case
+      if (*special == nul) continue;
+      if (*special == endOfFileMark) {
+        if (position == size_) break;
+        appendToLine(line, std::string_view(special, 1));
+        continue;
+      }
+      if (position < size_ && byteAt(position) == lineFeed) ++position;
+      break;
+    }
+    position_ = position;
+    return line;
+  }
+
+  bool atEnd() {
+    if (position_ >= size_) return true;
+    return size_ - position_ == 1 && byteAt(position_) == endOfFileMark;
+  }
+
+  // Writes what closing needs (the end-of-file mark of an output file) and closes.
+  void close() {
+    if (mode_ == FileMode::output) write(std::string_view(&endOfFileMark, 1));
+    file_.close();
+  }
+
+ private:
+  static void appendToLine(std::string& line, std::string_view bytes) {
+    if (line.size() + bytes.size() > longestLine) fail(error::stringTooLong);
+    line.append(bytes);
+  }
+
+  // The buffered bytes from `position` to the end of the buffer, reading the next chunk when
+  // `position` is outside it. Empty only when the file has nothing more at `position`.
+  std::string_view bytesAt(std::uint64_t position) {
+    if (position < bufferStart_ || position >= bufferStart_ + bufferLength_) fill(position);
+    const std::size_t offset = static_cast<std::size_t>(position - bufferStart_);
+    return std::string_view(buffer_.data() + offset, bufferLength_ - offset);
+  }
+
+  char byteAt(std::uint64_t position) {
+    const std::string_view ahead = bytesAt(position);
+    return ahead.empty() ? nul : ahead.front();
+  }
+
+  void fill(std::uint64_t position) {
+    buffer_.resize(readChunk);
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(readChunk, size_ - position));
+    bufferStart_ = position;
+    bufferLength_ = 0;
+    bufferLength_ = file_.read(position, buffer_.data(), wanted);
+  }
+
+  std::string fullPath_;
+  FileMode mode_;
+  SystemFile file_;
+  std::uint64_t size_;
+  std::uint64_t position_ = 0;
+  // Read-ahead of input and update channels. Nothing writes through such a channel (that
+  // raises 51), so the buffer never goes stale by the channel's own doing.
+  std::string buffer_;
+  std::uint64_t bufferStart_ = 0;
+  std::size_t bufferLength_ = 0;
+};
+
+FileChannels::FileChannels() = default;
+
+FileChannels::~FileChannels() {
+  for (auto& slot : channels_) {
+    if (!slot) continue;
+    std::unique_ptr<OpenFile> file = std::move(slot);
+    // Nothing is left to report an error to when the channels themselves go away; the
+    // program's end calls closeChannels({}) first, where a failure is raised.
+    try {
+      file->close();
+    } catch (const RuntimeError&) {
+    }
+  }
+}
+
+void FileChannels::openFile(const std::string& name, FileMode mode, int sharing, int channel) {
+  checkNameLength(name);
+  checkChannelNumber(channel);
+  if (channels_[channel]) fail(error::fileAlreadyOpen);
+  if (hasWildcard(name)) fail(error::badFileName);
+  checkSharing(sharing);
+  channels_[channel] = std::make_unique<OpenFile>(fullPathOf(name), mode, sharing);
+}
+
+void FileChannels::closeChannels(const std::vector<int>& channels) {
+  if (channels.empty()) {
+    for (int channel = firstChannel; channel <= lastChannel; ++channel) closeChannel(channel);
+    return;
+  }
+  for (int channel : channels) {
+    checkChannelNumber(channel);
+    closeChannel(channel);
+  }
+}
+
+void FileChannels::closeChannel(int channel) {
+  if (!channels_[channel]) return;
+  // The channel is free from here on, even when closing fails: the handle is released by the
+  // destructor, and the error is raised.
+  std::unique_ptr<OpenFile> file = std::move(channels_[channel]);
+  file->close();
+}
+
+void FileChannels::printItem(int channel, const Item& item, Separator separator) {
+  OpenFile& file = boundChannel(channel);
+  if (file.mode() != FileMode::output) fail(error::badFileMode);
+  std::string bytes = itemBytes(item);
+  if (separator == Separator::endLine) bytes += "\r\n";
+  file.write(bytes);
+}
+
+std::string FileChannels::readLine(int channel) {
+  OpenFile& file = boundChannel(channel);
+  if (file.mode() != FileMode::input) fail(error::badFileMode);
+  return file.readLine();
+}
+
+bool FileChannels::atEndOfFile(int channel) { return boundChannel(channel).atEnd(); }
+
+std::int32_t FileChannels::fileLength(int channel) {
+  // A 32-bit count, as the program's statements hold it; its files stay far below 2 GiB.
+  return static_cast<std::int32_t>(boundChannel(channel).size());
+}
+
+void FileChannels::deleteFile(const std::string& name) {
+  checkNameLength(name);
+  if (hasWildcard(name) || namesDevice(name)) fail(error::badFileName);
+  if (!fileExists(name)) fail(error::fileNotFound);
+  const std::string fullPath = fullPathOf(name);
+  for (const auto& slot : channels_) {
+    if (slot && samePath(slot->fullPath(), fullPath)) fail(error::fileAlreadyOpen);
+  }
+  removeFile(name);
+}
+
+OpenFile& FileChannels::boundChannel(int channel) {
+  checkChannelNumber(channel);
+  if (!channels_[channel]) fail(error::channelNotOpen);
+  return *channels_[channel];
+}
+
+}  // namespace pasken
