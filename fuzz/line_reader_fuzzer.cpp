@@ -5,11 +5,7 @@
 // 32,767 bytes, the end-of-file test, and 54 once nothing is left.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +13,8 @@
 #include "channels/file_channels.h"
 #include "channels/runtime_error.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/model_line_reader.h"
+#include "fuzz/scratch_folder.h"
 
 namespace pasken::fuzz {
 namespace {
@@ -33,41 +31,9 @@ struct Reading {
   bool tooLong = false;
 };
 
-// The line rules applied to one byte after another.
-class ModelReader {
- public:
-  explicit ModelReader(std::string_view bytes) : bytes_(bytes) {}
-
-  bool atEnd() const {
-    const std::size_t left = bytes_.size() - position_;
-    return left == 0 || (left == 1 && bytes_[position_] == endOfFileMark);
-  }
-
-  // Nothing when the line grows beyond the longest line.
-  std::optional<std::string> readLine() {
-    std::string line;
-    while (position_ < bytes_.size()) {
-      const char byte = bytes_[position_++];
-      if (byte == carriageReturn) {
-        if (position_ < bytes_.size() && bytes_[position_] == lineFeed) ++position_;
-        return line;
-      }
-      if (byte == nul) continue;
-      if (byte == endOfFileMark && position_ == bytes_.size()) return line;
-      line += byte;
-      if (line.size() > longestLine) return std::nullopt;
-    }
-    return line;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t position_ = 0;
-};
-
 Reading modelReading(std::string_view bytes) {
   Reading reading;
-  ModelReader reader(bytes);
+  ModelLineReader reader(bytes);
   while (!reader.atEnd()) {
     std::optional<std::string> line = reader.readLine();
     if (!line) {
@@ -77,28 +43,6 @@ Reading modelReading(std::string_view bytes) {
     reading.lines.push_back(std::move(*line));
   }
   return reading;
-}
-
-// A folder of this process for the file under test, removed when the process ends.
-const std::filesystem::path& scratchFolder() {
-  static const std::filesystem::path folder = [] {
-    const std::filesystem::path shared_memory = "/dev/shm";
-    std::filesystem::path base = std::filesystem::is_directory(shared_memory)
-                                     ? shared_memory
-                                     : std::filesystem::temp_directory_path();
-    std::filesystem::path made =
-        base / ("pasken-line-reader-" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(made);
-    std::atexit([] { std::filesystem::remove_all(scratchFolder()); });
-    return made;
-  }();
-  return folder;
-}
-
-std::string writeScratchFile(std::string_view bytes) {
-  const std::filesystem::path file = scratchFolder() / "Satinfo.txt";
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
-  return file.string();
 }
 
 // The error number a further read raises, or 0 when it gives a line (then in `line`).
@@ -176,7 +120,7 @@ void checkLines(std::string_view bytes, const Reading& reading) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace pasken::fuzz;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string file = writeScratchFile(bytes);
+  const std::string file = writeScratchFile("Satinfo.txt", bytes);
   checkLines(bytes, channelReading(file, bytes));
   return 0;
 }

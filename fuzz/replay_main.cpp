@@ -36,19 +36,20 @@ std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::size_t replayed = 0;
+  // All inputs are found first: a target may change the current folder.
+  std::vector<std::filesystem::path> inputs;
   for (int i = 1; i < argc; ++i) {
-    for (const auto& input : inputsOf(argv[i])) {
-      std::fprintf(stderr, "replaying %s\n", input.c_str());
-      const std::vector<std::uint8_t> bytes = bytesOf(input);
-      LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-      ++replayed;
-    }
+    for (const auto& input : inputsOf(std::filesystem::absolute(argv[i]))) inputs.push_back(input);
   }
-  if (replayed == 0) {
+  if (inputs.empty()) {
     std::fprintf(stderr, "no input to replay\n");
     return 1;
   }
-  std::fprintf(stderr, "replayed %zu inputs\n", replayed);
+  for (const auto& input : inputs) {
+    std::fprintf(stderr, "replaying %s\n", input.c_str());
+    const std::vector<std::uint8_t> bytes = bytesOf(input);
+    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+  }
+  std::fprintf(stderr, "replayed %zu inputs\n", inputs.size());
   return 0;
 }
