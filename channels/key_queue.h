@@ -36,6 +36,7 @@ class KeyQueue {
     if (keys_.size() < capacity) keys_.push_back(code);
   }
   bool empty() const { return keys_.empty(); }
+  bool full() const { return keys_.size() == capacity; }
   std::uint8_t pop() {
     std::uint8_t code = keys_.front();
     keys_.pop_front();

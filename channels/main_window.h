@@ -3,13 +3,15 @@
 // two statements of the program (window messages, the interrupt key, a closed window).
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "channels/console_device.h"
-#include "channels/key_queue.h"
+#include "channels/input_fields.h"
 #include "channels/print_item.h"
 #include "channels/runtime_error.h"
+#include "channels/window_display.h"
 
 namespace pasken {
 
@@ -18,37 +20,60 @@ enum class PromptKind { questionOnly, promptOnly, promptAndQuestion };
 // The short name of the program's main module, shown in pause and error reports.
 inline constexpr std::string_view moduleName = "PASKEN";
 
+// How the program ends, as its exit status.
+namespace exitStatus {
+inline constexpr int completed = 0;
+inline constexpr int afterError = 1;
+inline constexpr int interrupted = 2;  // Ctrl+C, Ctrl+X, or the window closed
+}  // namespace exitStatus
+
 class MainWindow {
  public:
   explicit MainWindow(ConsoleDevice& device);
 
+  // Writes an item at the cursor; an item that would pass column 80 starts a new line.
   void printItem(const Item& item, Separator separator);
   // A whole line of text followed by a line end.
   void writeLine(std::string_view text) { printItem(std::string(text), Separator::endLine); }
 
-  // Asks until the typed line holds one number; the result is rounded to `kind`.
+  // Shows the prompt and reads typed lines until one answers every target (each target is
+  // stored as soon as its field is accepted); a line that does not is answered with the
+  // retry message and the prompt again. Ctrl+X raises 98; Ctrl+C shows the interruption and
+  // ends the program (ProgramEnd); a window closed meanwhile ends it too.
+  void inputFields(std::string_view prompt, PromptKind kind, std::span<const InputTarget> targets);
+  // inputFields with one numeric target; the result is rounded to `kind`.
   double inputNumber(std::string_view prompt, PromptKind kind, NumberKind numberKind);
-  // Asks until the typed line holds one text field.
+  // inputFields with one text target.
   std::string inputText(std::string_view prompt, PromptKind kind);
 
+  // Shows the pause text with the current step and waits for a key, which is discarded.
   void pauseProgram();
   void beep();
   void waitHundredths(double hundredths);  // 5 outside 0 to 65535
 
   // Runs before every statement of the program: processes window messages before the first
-  // and then before every 11th statement; an interrupt typed meanwhile ends the program.
+  // and then before every 11th statement; an interrupt typed meanwhile shows the
+  // interruption and ends the program (ProgramEnd), as does a closed window.
   void statementBoundary();
 
-  // The report of an error that no handler takes, and the wait for a key.
-  void reportUntrappedError(const RuntimeError& error);
-  // The report of an interrupt (Ctrl+C, or Ctrl+X at a question), and the wait for a key.
-  void reportInterruption();
+  // The report of an error that no handler takes (error 98: the interruption instead), and
+  // the wait for a key, which a closed window ends as well. Returns the exit status the
+  // program then ends with: exitStatus::afterError, or exitStatus::interrupted for 98.
+  int reportUntrappedError(const RuntimeError& error);
+  // The report of an interrupt at the current step, and the wait for a key (or a closed
+  // window). Returns exitStatus::interrupted.
+  int reportInterruption();
+
+  const TextGrid& grid() const { return display_.grid(); }
 
  private:
-  ConsoleDevice& device_;
-  KeyQueue keys_;
+  void showPrompt(std::string_view prompt, PromptKind kind);
+  int showInterruption(int step);
+  void waitForKeyOrClose();
+  [[noreturn]] void endByInterruption();
+
+  WindowDisplay display_;
   int statementsUntilMessages_ = 0;
-  int column_ = 0;
 };
 
 }  // namespace pasken

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "channels/print_item.h"
 
@@ -11,6 +12,9 @@ namespace pasken {
 
 class PrinterDevice;
 class PageComposer;
+
+// The name of the print jobs: the program's own name.
+inline constexpr std::string_view documentName = "Pasken";
 
 class PrinterChannel {
  public:

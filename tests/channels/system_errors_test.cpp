@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -31,26 +30,6 @@ TEST(WindowsErrors, TranslateToRuntimeErrorNumbers) {
   };
   for (const auto& [codes, number] : table) {
     for (std::uint32_t code : codes) EXPECT_EQ(errorNumberOfWindowsError(code), number) << code;
-  }
-}
-
-TEST(ErrnoValues, TranslateLikeTheSameSituationOnWindows) {
-  const std::vector<std::pair<std::vector<int>, int>> table = {
-      {{ENOENT, ENOTDIR}, 63},
-      {{EEXIST}, 64},
-      {{EMFILE, ENFILE}, 66},
-      {{ENOSPC, EDQUOT, EFBIG}, 67},
-      {{ENXIO, ENODEV}, 72},
-      {{EROFS}, 73},
-      {{EACCES, EPERM, EISDIR, ETXTBSY, EBUSY}, 75},
-      {{ENAMETOOLONG, ELOOP}, 55},
-      {{ENOMEM}, 7},
-      {{EINVAL}, 5},
-      {{EOPNOTSUPP, ENOTSUP}, 28},
-      {{EIO, EBADF, EAGAIN, EXDEV, 0, 100000}, 27},
-  };
-  for (const auto& [values, number] : table) {
-    for (int value : values) EXPECT_EQ(errorNumberOfErrno(value), number) << value;
   }
 }
 

@@ -1,9 +1,9 @@
 #include "support/temporary_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -12,12 +12,16 @@ namespace pasken::testing {
 
 namespace {
 
+// A new folder of a random name; creating it fails when the name is taken, so it is this
+// test's alone.
 std::string makeTemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pasken-test-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (::mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  return buffer.data();
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("pasken-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(path)) return path.string();
+  }
+  throw std::runtime_error("no new temporary folder");
 }
 
 }  // namespace

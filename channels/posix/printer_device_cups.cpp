@@ -1,0 +1,303 @@
+// The default printer through CUPS: every document is one job, drawn with cairo as a PDF in
+// memory on the sheet size and margins of the destination's default media, and sent when the
+// document ends.
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <cups/cups.h>
+#include <iconv.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "channels/posix/mincho_font.h"
+#include "channels/printer_device.h"
+#include "channels/runtime_error.h"
+
+namespace pasken {
+
+namespace {
+
+constexpr double characterCellHeight = 210;  // twips: 10.5 points
+constexpr double pointsPerTwip = 1.0 / 20;
+
+// CUPS measures media in hundredths of millimetres; a sheet's measures are whole twips,
+// truncated.
+int twipsOf(int hundredthsOfMillimetre) { return hundredthsOfMillimetre * 72 / 127; }
+
+int errorOf(ipp_status_t status) {
+  switch (status) {
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+      return error::accessDenied;
+    default:
+      return error::systemFailure;
+  }
+}
+
+[[noreturn]] void failWithCupsError() { fail(errorOf(cupsLastError())); }
+
+int errorOf(cairo_status_t status) {
+  switch (status) {
+    case CAIRO_STATUS_SUCCESS:
+      return 0;
+    case CAIRO_STATUS_NO_MEMORY:
+      return error::outOfMemory;
+    default:
+      return error::systemFailure;
+  }
+}
+
+void failOnCairoError(cairo_status_t status) {
+  if (const int number = errorOf(status)) fail(number);
+}
+
+struct DestinationDeleter {
+  void operator()(cups_dest_t* destination) const { cupsFreeDests(1, destination); }
+};
+using Destination = std::unique_ptr<cups_dest_t, DestinationDeleter>;
+
+struct DestinationInfoDeleter {
+  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextDeleter {
+  void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+struct FontFaceDeleter {
+  void operator()(cairo_font_face_t* face) const { cairo_font_face_destroy(face); }
+};
+
+// The default destination as lpoptions, LPDEST or PRINTER and the server name it, without a
+// dialog; none when the system has no default printer.
+Destination defaultDestination() {
+  return Destination(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
+}
+
+// Shift_JIS bytes as the UTF-8 that cairo draws; a byte without a character becomes '?'.
+std::string utf8Of(std::string_view cp932) {
+  iconv_t converter = iconv_open("UTF-8", "CP932");
+  if (converter == reinterpret_cast<iconv_t>(-1)) fail(error::systemFailure);
+  std::string in(cp932);
+  std::string out(4 * in.size() + 4, '\0');
+  char* inNext = in.data();
+  std::size_t inLeft = in.size();
+  char* outNext = out.data();
+  std::size_t outLeft = out.size();
+  while (inLeft > 0) {
+    if (iconv(converter, &inNext, &inLeft, &outNext, &outLeft) != static_cast<std::size_t>(-1))
+      break;
+    ++inNext;
+    --inLeft;
+    *outNext++ = '?';
+    --outLeft;
+  }
+  iconv_close(converter);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The media the destination prints on by default: the user's own choice (lpoptions) when
+// there is one, else the queue's default.
+std::string defaultMediaName(cups_dest_t& destination, cups_dinfo_t& info) {
+  if (const char* chosen =
+          cupsGetOption(CUPS_MEDIA, destination.num_options, destination.options)) {
+    return chosen;
+  }
+  ipp_attribute_t* queueDefault =
+      cupsFindDestDefault(CUPS_HTTP_DEFAULT, &destination, &info, CUPS_MEDIA);
+  const char* name = queueDefault ? ippGetString(queueDefault, 0, nullptr) : nullptr;
+  return name ? name : "";
+}
+
+// The size and margins of the default media.
+cups_size_t defaultMedia(cups_dest_t& destination, cups_dinfo_t& info) {
+  const std::string name = defaultMediaName(destination, info);
+  cups_size_t size{};
+  if (name.empty() || !cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, &destination, &info, name.c_str(),
+                                              CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+    fail(error::systemFailure);
+  }
+  return size;
+}
+
+SheetMetrics sheetOf(const cups_size_t& size) {
+  SheetMetrics metrics;
+  metrics.physicalWidth = twipsOf(size.width);
+  metrics.physicalHeight = twipsOf(size.length);
+  metrics.offsetX = twipsOf(size.left);
+  metrics.offsetY = twipsOf(size.top);
+  metrics.printableWidth = twipsOf(size.width - size.left - size.right);
+  metrics.printableHeight = twipsOf(size.length - size.top - size.bottom);
+  return metrics;
+}
+
+class CupsPrinterDevice final : public PrinterDevice {
+ public:
+  bool hasDefaultPrinter() override { return defaultDestination() != nullptr; }
+  void beginDocument(const std::string& documentName) override;
+  SheetMetrics beginSheet() override;
+  void drawText(int x, int y, std::string_view bytes) override;
+  void endSheet() override;
+  void endDocument() override;
+
+ private:
+  struct Document {
+    Destination destination;
+    std::unique_ptr<cups_dinfo_t, DestinationInfoDeleter> info;
+    std::string name;
+    std::string media;
+    int jobId = 0;
+    SheetMetrics sheet;
+    std::string pdf;
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
+    std::unique_ptr<cairo_t, ContextDeleter> context;
+    std::unique_ptr<cairo_font_face_t, FontFaceDeleter> font;
+    double ascent = 0;
+    bool sheetOpen = false;
+    int sheets = 0;
+  };
+
+  void prepareDrawing(Document& document);
+  int sendJob(Document& document);
+
+  std::unique_ptr<Document> document_;
+};
+
+void CupsPrinterDevice::beginDocument(const std::string& documentName) {
+  auto document = std::make_unique<Document>();
+  document->name = documentName;
+  document->destination = defaultDestination();
+  if (!document->destination) fail(error::systemFailure);
+  document->info.reset(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, document->destination.get()));
+  if (!document->info) failWithCupsError();
+  const cups_size_t media = defaultMedia(*document->destination, *document->info);
+  document->media = media.media;
+  document->sheet = sheetOf(media);
+  prepareDrawing(*document);
+  cups_option_t* options = nullptr;
+  const int optionCount = cupsAddOption(CUPS_MEDIA, document->media.c_str(), 0, &options);
+  const ipp_status_t created =
+      cupsCreateDestJob(CUPS_HTTP_DEFAULT, document->destination.get(), document->info.get(),
+                        &document->jobId, documentName.c_str(), optionCount, options);
+  cupsFreeOptions(optionCount, options);
+  if (created > IPP_STATUS_OK_EVENTS_COMPLETE) fail(errorOf(created));
+  document_ = std::move(document);
+}
+
+// A PDF of the sheet's size, in twips from the printable area's corner, with the font at its
+// cell height.
+void CupsPrinterDevice::prepareDrawing(Document& document) {
+  const SheetMetrics& sheet = document.sheet;
+  document.surface.reset(cairo_pdf_surface_create_for_stream(appendToString, &document.pdf,
+                                                             sheet.physicalWidth * pointsPerTwip,
+                                                             sheet.physicalHeight * pointsPerTwip));
+  failOnCairoError(cairo_surface_status(document.surface.get()));
+  document.context.reset(cairo_create(document.surface.get()));
+  cairo_t* context = document.context.get();
+  failOnCairoError(cairo_status(context));
+  cairo_scale(context, pointsPerTwip, pointsPerTwip);
+  cairo_translate(context, sheet.offsetX, sheet.offsetY);
+
+  const FontPattern font = findMinchoFont();
+  document.font.reset(cairo_ft_font_face_create_for_pattern(font.get()));
+  failOnCairoError(cairo_font_face_status(document.font.get()));
+  cairo_set_font_face(context, document.font.get());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+
+  // The size whose cell (ascent and descent) is the character cell height.
+  cairo_set_font_size(context, characterCellHeight);
+  cairo_font_extents_t extents;
+  cairo_font_extents(context, &extents);
+  failOnCairoError(cairo_status(context));
+  const double cell = extents.ascent + extents.descent;
+  if (cell <= 0) fail(error::systemFailure);
+  cairo_set_font_size(context, characterCellHeight * characterCellHeight / cell);
+  cairo_font_extents(context, &extents);
+  document.ascent = extents.ascent;
+  // h: the height of "." is the font's cell.
+  document.sheet.characterHeight = static_cast<int>(std::lround(extents.ascent + extents.descent));
+  cairo_set_source_rgb(context, 0, 0, 0);
+}
+
+SheetMetrics CupsPrinterDevice::beginSheet() {
+  if (!document_) fail(error::systemFailure);
+  document_->sheetOpen = true;
+  ++document_->sheets;
+  return document_->sheet;
+}
+
+// cairo draws at the baseline; the cell's top is one ascent above it.
+void CupsPrinterDevice::drawText(int x, int y, std::string_view bytes) {
+  if (!document_ || !document_->sheetOpen) fail(error::systemFailure);
+  cairo_t* context = document_->context.get();
+  cairo_move_to(context, x, y + document_->ascent);
+  cairo_show_text(context, utf8Of(bytes).c_str());
+}
+
+void CupsPrinterDevice::endSheet() {
+  if (!document_ || !document_->sheetOpen) return;
+  document_->sheetOpen = false;
+  cairo_show_page(document_->context.get());
+  failOnCairoError(cairo_status(document_->context.get()));
+}
+
+// Whatever fails, the document is gone afterwards; the first failure is the one raised.
+void CupsPrinterDevice::endDocument() {
+  if (!document_) return;
+  const std::unique_ptr<Document> document = std::move(document_);
+  int firstError = 0;
+  if (document->sheetOpen) {
+    document->sheetOpen = false;
+    cairo_show_page(document->context.get());
+    firstError = errorOf(cairo_status(document->context.get()));
+  }
+  document->context.reset();
+  cairo_surface_finish(document->surface.get());
+  if (!firstError) firstError = errorOf(cairo_surface_status(document->surface.get()));
+  if (!firstError && document->sheets > 0) firstError = sendJob(*document);
+  // A job that never got its document would wait on the server for good.
+  if (firstError || document->sheets == 0) {
+    cupsCancelDestJob(CUPS_HTTP_DEFAULT, document->destination.get(), document->jobId);
+  }
+  if (firstError) fail(firstError);
+}
+
+// Sends the PDF as the job's only document; the error number when that fails, else 0.
+int CupsPrinterDevice::sendJob(Document& document) {
+  cups_dest_t* destination = document.destination.get();
+  cups_dinfo_t* info = document.info.get();
+  if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, destination, info, document.jobId,
+                            document.name.c_str(), CUPS_FORMAT_PDF, 0, nullptr,
+                            1) != HTTP_STATUS_CONTINUE) {
+    return errorOf(cupsLastError());
+  }
+  const http_status_t written =
+      cupsWriteRequestData(CUPS_HTTP_DEFAULT, document.pdf.data(), document.pdf.size());
+  const ipp_status_t finished = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, destination, info);
+  if (written != HTTP_STATUS_CONTINUE) return error::systemFailure;
+  if (finished > IPP_STATUS_OK_EVENTS_COMPLETE) return errorOf(finished);
+  return 0;
+}
+
+}  // namespace
+
+PrinterDevice& systemPrinter() {
+  static CupsPrinterDevice printer;
+  return printer;
+}
+
+}  // namespace pasken

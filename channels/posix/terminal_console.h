@@ -1,0 +1,42 @@
+// The main window in the user's terminal: the grid's text written as the terminal's
+// characters (the lines stay in its scrollback), the keys read in raw mode, the terminal bell.
+#pragma once
+
+#include <string>
+
+#include "channels/console_device.h"
+#include "channels/posix/terminal_keys.h"
+#include "channels/posix/terminal_mode.h"
+
+namespace pasken {
+
+class TerminalConsole : public ConsoleDevice {
+ public:
+  // `input` and `output` are the terminal's descriptors, not owned; `charset` is its
+  // character set. The terminal is in raw mode from here until the console is destroyed.
+  TerminalConsole(int input, int output, std::string charset);
+  ~TerminalConsole() override;  // ends an unfinished line, gives the terminal back
+
+  void show(std::string_view text) override;
+  void moveCursor(int column, int rowsDown) override;
+  void pollKeys(KeyQueue& queue) override;
+  void waitForKeys(KeyQueue& queue) override;
+  void beep() override;
+  void sleepMilliseconds(unsigned milliseconds) override;
+
+ private:
+  // Reads what the terminal has sent within `timeoutMilliseconds` (-1: until something comes)
+  // into the queue.
+  void readKeys(KeyQueue& queue, int timeoutMilliseconds);
+  void throwIfClosed() const;
+  void writeAll(std::string_view bytes);
+
+  int input_;
+  int output_;
+  std::string charset_;
+  TerminalMode mode_;
+  TerminalKeyDecoder decoder_;
+  bool atLineStart_ = true;
+};
+
+}  // namespace pasken

@@ -1,0 +1,34 @@
+// The Linux layer's translation of errno values.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include "channels/system_errors.h"
+
+namespace pasken {
+namespace {
+
+TEST(ErrnoValues, TranslateLikeTheSameSituationOnWindows) {
+  const std::vector<std::pair<std::vector<int>, int>> table = {
+      {{ENOENT, ENOTDIR}, 63},
+      {{EEXIST}, 64},
+      {{EMFILE, ENFILE}, 66},
+      {{ENOSPC, EDQUOT, EFBIG}, 67},
+      {{ENXIO, ENODEV}, 72},
+      {{EROFS}, 73},
+      {{EACCES, EPERM, EISDIR, ETXTBSY, EBUSY}, 75},
+      {{ENAMETOOLONG, ELOOP}, 55},
+      {{ENOMEM}, 7},
+      {{EINVAL}, 5},
+      {{EOPNOTSUPP, ENOTSUP}, 28},
+      {{EIO, EBADF, EAGAIN, EXDEV, 0, 100000}, 27},
+  };
+  for (const auto& [values, number] : table) {
+    for (int value : values) EXPECT_EQ(errorNumberOfErrno(value), number) << value;
+  }
+}
+
+}  // namespace
+}  // namespace pasken

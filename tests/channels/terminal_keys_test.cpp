@@ -1,0 +1,77 @@
+#include "channels/posix/terminal_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace pasken {
+namespace {
+
+std::vector<int> drain(KeyQueue& queue) {
+  std::vector<int> keys;
+  while (!queue.empty()) keys.push_back(queue.pop());
+  return keys;
+}
+
+std::vector<int> decoded(std::string_view bytes) {
+  TerminalKeyDecoder decoder("UTF-8");
+  KeyQueue queue;
+  decoder.decode(bytes, queue);
+  decoder.flush(queue);
+  return drain(queue);
+}
+
+TEST(TerminalKeys, EditingKeysBecomeTheirControlCodes) {
+  struct Case {
+    const char* bytes;
+    int code;
+  };
+  const Case cases[] = {
+      {"\x1b[D", 29},   {"\x1b[C", 28},   {"\x1b[A", 30},   {"\x1b[B", 31},
+      {"\x1bOD", 29},   {"\x1bOC", 28},   {"\x1bOA", 30},   {"\x1bOB", 31},
+      {"\x1b[H", 11},   {"\x1bOH", 11},   {"\x1b[1~", 11},  {"\x1b[7~", 11},
+      {"\x1b[F", 21},   {"\x1bOF", 21},   {"\x1b[4~", 21},  {"\x1b[8~", 21},
+      {"\x1b[1;2H", 12}, {"\x1b[2~", 18}, {"\x1b[3~", 4},   {"\x1b[5~", 19},
+      {"\x1b[6~", 20},  {"\x7f", 8},      {"\x08", 8},      {"\r", 13},
+      {"\x03", 3},      {"\x05", 5},      {"\x18", 24},     {"\x0c", 12},
+      {"\x1b[1;5D", 29},  // with Ctrl: the key itself
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decoded(c.bytes), std::vector<int>{c.code}) << c.bytes + 1;
+  }
+}
+
+TEST(TerminalKeys, UnknownSequencesAndALoneEscapeAreDropped) {
+  EXPECT_EQ(decoded("\x1b[15~a"), std::vector<int>{'a'});  // F5
+  EXPECT_EQ(decoded("\x1b"), std::vector<int>{});
+  EXPECT_EQ(decoded("\x1bx"), std::vector<int>{'x'});  // Alt+x: the x
+}
+
+TEST(TerminalKeys, TypedTextBecomesShiftJis) {
+  EXPECT_EQ(decoded("aあ1"), (std::vector<int>{'a', 0x82, 0xA0, '1'}));
+  EXPECT_EQ(decoded("ｱ"), std::vector<int>{0xB1});
+  EXPECT_EQ(decoded("😀"), std::vector<int>{'?'});
+}
+
+TEST(TerminalKeys, KeysCutOffBetweenReadsWaitForTheirRest) {
+  TerminalKeyDecoder decoder("UTF-8");
+  KeyQueue queue;
+  decoder.decode("a\xe3\x81", queue);
+  EXPECT_TRUE(decoder.holdsPartialKey());
+  decoder.decode("\x82\x1b[", queue);
+  EXPECT_TRUE(decoder.holdsPartialKey());
+  decoder.decode("3", queue);
+  decoder.decode("~", queue);
+  EXPECT_FALSE(decoder.holdsPartialKey());
+  EXPECT_EQ(drain(queue), (std::vector<int>{'a', 0x82, 0xA0, key::deleteKey}));
+}
+
+TEST(TerminalKeys, AShiftJisTerminalTypesShiftJis) {
+  TerminalKeyDecoder decoder("SHIFT_JIS");
+  KeyQueue queue;
+  decoder.decode("\x82\xa0\x1b[D", queue);
+  EXPECT_EQ(drain(queue), (std::vector<int>{0x82, 0xA0, key::left}));
+}
+
+}  // namespace
+}  // namespace pasken

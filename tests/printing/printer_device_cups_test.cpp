@@ -1,0 +1,262 @@
+// The printer channel on the CUPS device, printing to a private server's PDF queue.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "channels/printer_channel.h"
+#include "channels/printer_device.h"
+#include "channels/runtime_error.h"
+#include "printing/private_print_server.h"
+#include "support/error_number_of.h"
+
+namespace pasken {
+namespace {
+
+using testing::commandOutput;
+using testing::errorNumberOf;
+using testing::PrivatePrintServer;
+
+// The test queue's default A4 sheet as CUPS reports it: 595 x 842 points with 12 pt margins
+// at the sides, 18 pt at the top and 24 pt at the bottom, in hundredths of millimetres
+// (points x 2540 / 72, rounded): 20990 x 29704, left and right 423, top 635, bottom 847.
+// In whole twips (x 72 / 127, truncated): X0 = 239, Y0 = 360, printable 11420 x 15999, so
+// R = 11899 - 239 - 11420 = 240 and B = 16840 - 360 - 15999 = 481.
+constexpr double offsetXPoints = 239 / 20.0;
+constexpr double offsetYPoints = 360 / 20.0;
+constexpr double bytePoints = 144 / 20.0;
+constexpr double linePoints = 240 / 20.0;
+// 239 + 240 + 144 x 79 < 11899: 79 bytes on a line. 360 + 481 + 240 n + 210 >= 16840 first
+// for n = 66: 66 lines on a sheet.
+constexpr int bytesOnALine = 79;
+constexpr int linesOnASheet = 66;
+
+struct Word {
+  int page;
+  double xMin;
+  double yMin;
+  std::string text;
+};
+
+// The words of a PDF with the top-left corners of their boxes, in points.
+std::vector<Word> wordsOf(const std::filesystem::path& pdf) {
+  const std::string boxes = commandOutput("pdftotext -bbox '" + pdf.string() + "' -");
+  static const std::regex pattern(
+      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
+  std::vector<Word> words;
+  int page = 0;
+  for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), pattern);
+       it != std::sregex_iterator(); ++it) {
+    const std::smatch& match = *it;
+    if (match.str(0) == "<page ") {
+      ++page;
+      continue;
+    }
+    words.push_back({page, std::stod(match.str(1)), std::stod(match.str(2)), match.str(3)});
+  }
+  return words;
+}
+
+// The lines of a page as pdftotext lays them out, trailing blanks and empty lines dropped.
+std::vector<std::string> layoutLinesOf(const std::filesystem::path& pdf, int page) {
+  const std::string text = commandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                         std::to_string(page) + " '" + pdf.string() + "' -");
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    line.erase(line.find_last_not_of(" \f") + 1);
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+class CupsPrintingTest : public ::testing::Test {
+ protected:
+  void printLine(const std::string& bytes) {
+    channel.beginPrinterOutput();
+    channel.printItem(bytes, Separator::endLine);
+  }
+  void formFeed() {
+    channel.beginPrinterOutput();
+    channel.printItem(std::string("\f"), Separator::none);
+  }
+
+  PrivatePrintServer server;
+  PrinterChannel channel{systemPrinter()};
+};
+
+TEST_F(CupsPrintingTest, EveryDocumentIsAJobNamedAfterTheProgram) {
+  channel.selectPrinterType("DC");
+  printLine("FIRST PAGE");
+  printLine("second line");
+  formFeed();
+  printLine("");
+  printLine("SECOND PAGE");
+  channel.finishPrintJob();
+
+  const auto jobs = server.finishedJobs();
+  ASSERT_EQ(jobs.size(), 2u);
+  for (const auto& job : jobs) {
+    EXPECT_TRUE(job.completed()) << job.id;
+    EXPECT_EQ(job.title, "Pasken");
+  }
+  EXPECT_EQ(layoutLinesOf(jobs[0].pdf, 1), (std::vector<std::string>{"FIRST PAGE", "second line"}));
+  EXPECT_EQ(layoutLinesOf(jobs[1].pdf, 1), (std::vector<std::string>{"SECOND PAGE"}));
+}
+
+TEST_F(CupsPrintingTest, LastDocumentIsSentOnlyWhenThePrintJobFinishes) {
+  channel.selectPrinterType("DC");
+  printLine("only page");
+  // The job is there, held by the server until its document comes.
+  const auto waiting = server.jobs();
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0].state, IPP_JSTATE_HELD);
+  EXPECT_FALSE(std::filesystem::exists(waiting[0].pdf));
+  channel.finishPrintJob();
+  const auto jobs = server.finishedJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_TRUE(jobs[0].completed());
+  EXPECT_EQ(layoutLinesOf(jobs[0].pdf, 1), (std::vector<std::string>{"only page"}));
+}
+
+TEST_F(CupsPrintingTest, JapaneseIsPrintedInAnEmbeddedMinchoFace) {
+  channel.selectPrinterType("DC");
+  printLine("\x89\x71\x90\xaf\x96\xbc AOS");  // 衛星名 AOS in Shift_JIS
+  channel.finishPrintJob();
+  const auto jobs = server.finishedJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+
+  const std::vector<Word> words = wordsOf(jobs[0].pdf);
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[0].text, "衛星名");
+  EXPECT_EQ(words[1].text, "AOS");
+  EXPECT_NEAR(words[1].xMin, offsetXPoints + bytePoints * 7, 0.02);  // six bytes and a blank
+
+  const std::string fonts = commandOutput("pdffonts '" + jobs[0].pdf.string() + "'");
+  static const std::regex embeddedMincho(R"re(\n\S*Mincho\S*\s+CID TrueType\s+\S+\s+yes )re");
+  EXPECT_TRUE(std::regex_search(fonts, embeddedMincho)) << fonts;
+}
+
+TEST_F(CupsPrintingTest, CharactersStandOnTheGridFromThePrintableAreasCorner) {
+  struct Placed {
+    std::string text;
+    int column;
+    int line;
+  };
+  const std::vector<Placed> expected = {
+      {"A", 0, 0},
+      {"B", 10, 0},
+      {"C", 3, 2},
+      {"\xe8\x88\x88", 8, 2},  // 興 at a tab stop
+      {std::string(bytesOnALine, 'x'), 0, 3},
+      {"x", 0, 4},
+  };
+  channel.selectPrinterType("DC");
+  printLine("A         B");
+  printLine("");
+  printLine("   C\t\x8b\xbb");
+  printLine(std::string(80, 'x'));
+  channel.finishPrintJob();
+  const auto jobs = server.finishedJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+
+  const std::string info = commandOutput("pdfinfo '" + jobs[0].pdf.string() + "'");
+  EXPECT_NE(info.find("Page size:       594.95 x 842 pts (A4)"), std::string::npos) << info;
+
+  const std::vector<Word> words = wordsOf(jobs[0].pdf);
+  ASSERT_EQ(words.size(), expected.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const Placed& placed = expected[i];
+    EXPECT_EQ(words[i].text, placed.text);
+    EXPECT_NEAR(words[i].xMin, offsetXPoints + bytePoints * placed.column, 0.02) << placed.text;
+    EXPECT_NEAR(words[i].yMin, offsetYPoints + linePoints * placed.line, 0.02) << placed.text;
+  }
+}
+
+TEST_F(CupsPrintingTest, SheetEndsWhenTheNextLineWouldPassThePrintableHeight) {
+  channel.selectPrinterType("DC");
+  for (int line = 0; line <= linesOnASheet; ++line) printLine("L" + std::to_string(line));
+  channel.finishPrintJob();
+  const auto jobs = server.finishedJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+
+  const std::vector<Word> words = wordsOf(jobs[0].pdf);
+  ASSERT_EQ(words.size(), static_cast<std::size_t>(linesOnASheet + 1));
+  const Word& lastOnFirstSheet = words[linesOnASheet - 1];
+  EXPECT_EQ(lastOnFirstSheet.page, 1);
+  EXPECT_NEAR(lastOnFirstSheet.yMin, offsetYPoints + linePoints * (linesOnASheet - 1), 0.02);
+  EXPECT_EQ(words.back().page, 2);
+  EXPECT_EQ(words.back().text, "L" + std::to_string(linesOnASheet));
+  EXPECT_NEAR(words.back().yMin, offsetYPoints, 0.02);
+}
+
+TEST_F(CupsPrintingTest, DefaultDestinationIsTheUsersChoiceBeforeTheServers) {
+  server.addPrinter("other");
+  struct Case {
+    const char* name;
+    const char* lpdest;
+    const char* printer;
+    const char* lpoptions;
+  };
+  const Case cases[] = {
+      {"LPDEST", "other", nullptr, nullptr},
+      {"PRINTER", nullptr, "other", nullptr},
+      {"lpoptions", nullptr, nullptr, "Default other\n"},
+  };
+  int jobsBefore = 0;
+  for (const Case& c : cases) {
+    if (c.lpdest) setenv("LPDEST", c.lpdest, 1);
+    if (c.printer) setenv("PRINTER", c.printer, 1);
+    const auto lpoptions = server.folder() / "home" / ".cups" / "lpoptions";
+    if (c.lpoptions) {
+      std::filesystem::create_directories(lpoptions.parent_path());
+      std::ofstream(lpoptions) << c.lpoptions;
+    }
+    PrinterChannel printer(systemPrinter());
+    printer.selectPrinterType("DC");
+    printer.beginPrinterOutput();
+    printer.printItem(std::string(c.name), Separator::endLine);
+    printer.finishPrintJob();
+    unsetenv("LPDEST");
+    unsetenv("PRINTER");
+    std::filesystem::remove(lpoptions);
+
+    const auto jobs = server.finishedJobs();
+    ASSERT_EQ(jobs.size(), static_cast<std::size_t>(jobsBefore + 1)) << c.name;
+    EXPECT_EQ(jobs.back().destination, "other") << c.name;
+    EXPECT_TRUE(jobs.back().completed()) << c.name;
+    ++jobsBefore;
+  }
+}
+
+TEST(CupsPrinterTest, WithoutADefaultPrinterTheChannelRaises53AndPrintsNothing) {
+  for (const auto setup :
+       {PrivatePrintServer::Setup::noPrinter, PrivatePrintServer::Setup::noServer}) {
+    PrivatePrintServer server(setup);
+    PrinterChannel channel(systemPrinter());
+    channel.selectPrinterType("DC");
+    EXPECT_EQ(errorNumberOf([&] { channel.beginPrinterOutput(); }), error::noDefaultPrinter);
+    EXPECT_EQ(errorNumberOf([&] { channel.beginPrinterOutput(); }), error::noDefaultPrinter);
+    channel.finishPrintJob();
+    if (setup == PrivatePrintServer::Setup::noPrinter) {
+      EXPECT_TRUE(server.finishedJobs().empty());
+    }
+  }
+}
+
+TEST_F(CupsPrintingTest, LaterDocumentWithoutADefaultPrinterRaises27) {
+  channel.selectPrinterType("DC");
+  printLine("page 1");
+  formFeed();
+  ASSERT_EQ(server.finishedJobs().size(), 1u);
+  server.removePrinter();
+  EXPECT_EQ(errorNumberOf([&] { printLine("page 2"); }), error::systemFailure);
+  channel.finishPrintJob();
+}
+
+}  // namespace
+}  // namespace pasken

@@ -1,0 +1,58 @@
+// What the file channel tests share: a fresh current folder with file channels over it, and
+// the error number that an action raises.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "channels/file_channels.h"
+#include "channels/runtime_error.h"
+#include "support/temporary_folder.h"
+
+namespace pasken::testing {
+
+// The error number that `action` raises; 0 when it raises none.
+inline int errorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+inline const std::string eof(1, endOfFileMark);
+
+class FileChannelsTest : public ::testing::Test {
+ protected:
+  // Opens `bytes` as a file for input on channel 1.
+  void openInput(const std::string& bytes) {
+    writeFileBytes("in.txt", bytes);
+    files.openFile("in.txt", FileMode::input, shareReadWrite, 1);
+  }
+
+  // Every line that channel 1 yields until it raises 54.
+  std::vector<std::string> allLines() {
+    std::vector<std::string> lines;
+    for (;;) {
+      try {
+        lines.push_back(files.readLine(1));
+      } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), error::inputPastEnd);
+        return lines;
+      }
+      if (lines.size() > 100000) {
+        ADD_FAILURE() << "readLine never reports the end";
+        return lines;
+      }
+    }
+  }
+
+  TemporaryFolder folder;
+  FileChannels files;
+};
+
+}  // namespace pasken::testing

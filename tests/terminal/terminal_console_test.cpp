@@ -1,0 +1,198 @@
+// The terminal console in a real terminal, through a small program on the main window.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "terminal_run.h"
+
+namespace pasken::test {
+namespace {
+
+const std::string textPrompt = "      名前は ? ";
+const std::string numberPrompt = "      数は ? ";
+// A prompt as the screen shows it with nothing typed yet: its trailing blank is not seen.
+const std::string textQuestion = "      名前は ?";
+const std::string numberQuestion = "      数は ?";
+const std::string pressAnyKey = "任意のキーを押してください";
+
+struct Probe : TerminalRun {
+  Probe() : TerminalRun(std::string(CONSOLE_PROBE) + " '" + recordFileName() + "'") {}
+  // The probe's own record of its status, written even when its terminal has gone.
+  std::string recordFileName() const { return "../record/probe-status"; }
+  std::string probeStatus() const { return readFile(recordFile("probe-status")); }
+};
+
+std::string lineWith(const std::string& screen, const std::string& text) {
+  std::size_t at = screen.find(text);
+  if (at == std::string::npos) return "";
+  std::size_t begin = screen.rfind('\n', at);
+  begin = begin == std::string::npos ? 0 : begin + 1;
+  return screen.substr(begin, screen.find('\n', at) - begin);
+}
+
+TEST(TerminalConsole, AnswersAreTypedAndShownBack) {
+  Probe probe;
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.type("あいう");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText(numberQuestion)) << terminal.screenText();
+  terminal.type("12");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
+
+  std::vector<std::string> screen = terminal.screen();
+  std::vector<std::string> expected = {
+      "コンソールの試験", textPrompt + "あいう", "[あいう]", numberPrompt + "12", " 12",
+      // 79 bytes and a double-byte character: the last column stays blank, even in this
+      // 100-column terminal.
+      std::string(79, '-'), "あ<", "end"};
+  ASSERT_GE(screen.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(screen.begin(), screen.begin() + expected.size()), expected)
+      << terminal.screenText();
+  EXPECT_EQ(probe.exitStatus(), 0);
+  EXPECT_TRUE(probe.settingsRestored());
+}
+
+TEST(TerminalConsole, EditingKeysChangeTheAnswer) {
+  Probe probe;
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.type("abcd");
+  terminal.press({"Left", "Left", "BSpace", "IC"});  // "acd", then overwrite
+  terminal.type("X");                                // "aXd"
+  terminal.press({"Home"});
+  terminal.type("あ");                               // overwrites "a"
+  terminal.press({"End"});
+  terminal.type("!");
+  ASSERT_TRUE(terminal.waitForText(textPrompt + "あXd!")) << terminal.screenText();
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText("[あXd!]")) << terminal.screenText();
+  terminal.type("3");
+  terminal.press({"Left", "DC", "Enter"});  // Delete at the cursor: the line becomes empty
+  ASSERT_TRUE(terminal.waitForText("もう一度入力してください")) << terminal.screenText();
+  terminal.type("4");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
+  EXPECT_NE(terminal.screenText().find(numberQuestion + "\nもう一度入力してください\n" +
+                                       numberPrompt + "4\n 4\n"),
+            std::string::npos)
+      << terminal.screenText();
+}
+
+TEST(TerminalConsole, AWrongNumberIsAskedAgain) {
+  Probe probe;
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText(numberQuestion)) << terminal.screenText();
+  terminal.type("abc");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText("もう一度入力してください")) << terminal.screenText();
+  terminal.type("7");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
+  EXPECT_NE(terminal.screenText().find(numberPrompt + "abc\nもう一度入力してください\n" +
+                                       numberPrompt + "7\n 7\n"),
+            std::string::npos)
+      << terminal.screenText();
+  EXPECT_EQ(probe.exitStatus(), 0);
+}
+
+TEST(TerminalConsole, CtrlCAtAQuestionInterrupts) {
+  Probe probe;
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.type("ab");
+  terminal.press({"C-c"});
+  ASSERT_TRUE(terminal.waitForText(pressAnyKey)) << terminal.screenText();
+  EXPECT_EQ(lineWith(terminal.screenText(), "中断しました"), "中断しました PASKEN[2行]");
+  EXPECT_EQ(probe.programPid() != 0, true);  // still waiting for the key
+  terminal.type("x");
+  ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
+  EXPECT_EQ(probe.exitStatus(), 2);
+  EXPECT_TRUE(probe.settingsRestored());
+}
+
+TEST(TerminalConsole, CtrlCWhileTheProgramWorksInterruptsAtAStatement) {
+  Probe probe;
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.type("work");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText(numberQuestion)) << terminal.screenText();
+  terminal.type("1");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText("\nあ<")) << terminal.screenText();
+  terminal.press({"C-c"});
+  ASSERT_TRUE(terminal.waitForText(pressAnyKey)) << terminal.screenText();
+  std::string pause = lineWith(terminal.screenText(), "中断しました");
+  EXPECT_TRUE(std::regex_match(pause, std::regex("中断しました PASKEN\\[1[0-9][0-9]行\\]"))) << pause;
+  terminal.press({"Enter"});
+  ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
+  EXPECT_EQ(probe.exitStatus(), 2);
+  EXPECT_TRUE(probe.settingsRestored());
+  EXPECT_EQ(terminal.screenText().find("end"), std::string::npos);
+}
+
+TEST(TerminalConsole, AnUntrappedErrorIsReportedAndEndsAfterAKey) {
+  Probe probe;
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText(numberQuestion)) << terminal.screenText();
+  terminal.type("&H100000000");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText(pressAnyKey)) << terminal.screenText();
+  EXPECT_EQ(lineWith(terminal.screenText(), "PASKEN"), "PASKEN [3行]:エラー[6]");
+  terminal.press({"Space"});
+  ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
+  EXPECT_EQ(probe.exitStatus(), 1);
+  EXPECT_TRUE(probe.settingsRestored());
+}
+
+TEST(TerminalConsole, CtrlXAtAQuestionIsAnInterruption) {
+  Probe probe;
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.press({"C-x"});
+  ASSERT_TRUE(terminal.waitForText(pressAnyKey)) << terminal.screenText();
+  EXPECT_EQ(lineWith(terminal.screenText(), "中断しました"), "中断しました PASKEN[2行]");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
+  EXPECT_EQ(probe.exitStatus(), 2);
+  EXPECT_TRUE(probe.settingsRestored());
+}
+
+TEST(TerminalConsole, AHungUpTerminalEndsTheProgram) {
+  Probe probe;
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.killServer();
+  ASSERT_TRUE(waitUntil([&] { return !probe.probeStatus().empty(); }));
+  EXPECT_EQ(probe.probeStatus(), "2\n");
+}
+
+TEST(TerminalConsole, SignalsGiveTheTerminalBack) {
+  struct Case {
+    int signal;
+    int status;
+  };
+  // SIGTERM ends the program as a closed window does; SIGSEGV kills it all the same.
+  for (Case c : {Case{SIGTERM, 2}, Case{SIGSEGV, 128 + SIGSEGV}}) {
+    Probe probe;
+    TmuxSession& terminal = probe.terminal();
+    ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+    int pid = probe.programPid();
+    ASSERT_NE(pid, 0);
+    ::kill(pid, c.signal);
+    ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
+    EXPECT_EQ(probe.exitStatus(), c.status) << c.signal;
+    EXPECT_TRUE(probe.settingsRestored()) << c.signal;
+  }
+}
+
+}  // namespace
+}  // namespace pasken::test

@@ -1,0 +1,45 @@
+// A program run in a real terminal (a tmux pane) in a scratch folder of its own, with what a
+// test wants to know afterwards: the exit status, and whether the terminal's settings are the
+// same as before the run.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tmux_session.h"
+
+namespace pasken::test {
+
+class TerminalRun {
+ public:
+  // Runs `commandLine` in the folder workFolder() (created empty, filled by `prepare` before
+  // the program starts).
+  explicit TerminalRun(const std::string& commandLine, int columns = 100,
+                       const std::function<void(const std::string&)>& prepare = {});
+  ~TerminalRun();
+
+  TmuxSession& terminal() { return *terminal_; }
+  const std::string& workFolder() const { return work_; }
+  // A file in a folder beside the work folder, for the program to leave a record in.
+  std::string recordFile(const std::string& name) const { return record_ + "/" + name; }
+
+  // Waits until the program has ended; its exit status as the shell saw it.
+  bool waitForEnd();
+  int exitStatus() const;
+  // The terminal's settings (stty -g) after the run equal those before.
+  bool settingsRestored() const;
+  // The process id of the program, a child of the pane's shell; 0 when it is not running.
+  int programPid() const;
+
+ private:
+  std::string base_;
+  std::string work_;
+  std::string record_;
+  std::unique_ptr<TmuxSession> terminal_;
+};
+
+std::string readFile(const std::string& path);
+bool fileExists(const std::string& path);
+
+}  // namespace pasken::test

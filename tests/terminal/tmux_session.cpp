@@ -1,0 +1,107 @@
+#include "tmux_session.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace pasken::test {
+
+namespace {
+
+// Long enough for a loaded machine; a test that waits this long has failed.
+constexpr auto patience = std::chrono::seconds(20);
+
+std::string quoted(const std::string& text) {
+  std::string result = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      result += "'\\''";
+    } else {
+      result += c;
+    }
+  }
+  return result + "'";
+}
+
+std::string run(const std::string& command) {
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("popen: " + command);
+  std::string output;
+  std::array<char, 4096> buffer;
+  std::size_t got;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), got);
+  ::pclose(pipe);
+  return output;
+}
+
+}  // namespace
+
+bool waitUntil(const std::function<bool()>& condition) {
+  auto deadline = std::chrono::steady_clock::now() + patience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}
+
+TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
+  static std::atomic<int> sessions = 0;
+  socket_ = "pasken-test-" + std::to_string(::getpid()) + "-" + std::to_string(sessions++);
+  tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
+       quoted("LANG=C.UTF-8; export LANG; " + command));
+  running_ = true;
+}
+
+TmuxSession::~TmuxSession() {
+  if (running_) killServer();
+}
+
+std::string TmuxSession::tmux(const std::string& arguments) const {
+  return run("env LANG=C.UTF-8 tmux -u -f /dev/null -L " + socket_ + " " + arguments +
+             " 2>/dev/null");
+}
+
+void TmuxSession::type(const std::string& text) { tmux("send-keys -l -- " + quoted(text)); }
+
+void TmuxSession::press(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) tmux("send-keys " + key);
+}
+
+std::vector<std::string> TmuxSession::screen() const {
+  std::vector<std::string> lines;
+  std::istringstream text(tmux("capture-pane -p"));
+  for (std::string line; std::getline(text, line);) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string TmuxSession::screenText() const {
+  std::string text;
+  for (const std::string& line : screen()) text += line + "\n";
+  return text;
+}
+
+bool TmuxSession::waitForScreen(const std::function<bool(const std::string&)>& ready) const {
+  return waitUntil([&] { return ready(screenText()); });
+}
+
+bool TmuxSession::waitForText(const std::string& text) const {
+  return waitForScreen([&](const std::string& screen) { return screen.find(text) != std::string::npos; });
+}
+
+int TmuxSession::panePid() const { return std::stoi(tmux("display-message -p '#{pane_pid}'")); }
+
+void TmuxSession::killServer() {
+  tmux("kill-server");
+  running_ = false;
+}
+
+}  // namespace pasken::test

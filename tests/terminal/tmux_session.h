@@ -1,0 +1,49 @@
+// A real terminal for a test: a tmux server of its own (private socket) with one pane that
+// runs a command, driven with send-keys and read back with capture-pane.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pasken::test {
+
+class TmuxSession {
+ public:
+  // Starts `command` (a shell command line) in a pane of `columns` by `rows` with
+  // LANG=C.UTF-8.
+  TmuxSession(const std::string& command, int columns = 100, int rows = 30);
+  ~TmuxSession();  // ends the server if it still runs
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Types text literally (UTF-8).
+  void type(const std::string& text);
+  // Presses keys by tmux's names: "Enter", "Left", "BSpace", "IC", "C-c", ...
+  void press(const std::vector<std::string>& keys);
+
+  // The pane's lines as the terminal shows them, trailing blanks removed.
+  std::vector<std::string> screen() const;
+  std::string screenText() const;
+  // Waits until `ready` holds for the screen; false when it has not after a generous while
+  // (the test then fails and shows the screen).
+  bool waitForScreen(const std::function<bool(const std::string&)>& ready) const;
+  bool waitForText(const std::string& text) const;
+
+  // The process id of the pane's command.
+  int panePid() const;
+  // Ends the server: the pane's terminal hangs up.
+  void killServer();
+
+ private:
+  std::string tmux(const std::string& arguments) const;
+
+  std::string socket_;
+  bool running_ = false;
+};
+
+// Waits for `condition` as waitForScreen does.
+bool waitUntil(const std::function<bool()>& condition);
+
+}  // namespace pasken::test

@@ -1,0 +1,61 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "channels/code_page.h"
+
+namespace pasken {
+namespace {
+
+struct Conversion {
+  const char* what;
+  std::string cp932;
+  std::string utf8;
+};
+
+// Each line is one character class of Shift_JIS: ASCII, half-width katakana, a double-byte
+// character, a double-byte character with a trail byte in the ASCII range.
+const Conversion conversions[] = {
+    {"ASCII", "Pasken 10:30", "Pasken 10:30"},
+    {"half-width katakana", "\xb1\xdd", "\xef\xbd\xb1\xef\xbe\x9d"},                   // ｱﾝ
+    {"typeface name", "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9",                        // ＭＳ 明朝
+     "\xef\xbc\xad\xef\xbc\xb3\x20\xe6\x98\x8e\xe6\x9c\x9d"},
+    {"trail byte in the ASCII range", "\x83\x5c\x83\x41", "\xe3\x82\xbd\xe3\x82\xa2"},  // ソア
+    {"empty", "", ""},
+};
+
+TEST(CodePageWin32, ConvertsShiftJisToAndFromUtf8) {
+  for (const Conversion& conversion : conversions) {
+    EXPECT_EQ(cp932ToUtf8(conversion.cp932), conversion.utf8) << conversion.what;
+    EXPECT_EQ(utf8ToCp932(conversion.utf8), conversion.cp932) << conversion.what;
+  }
+}
+
+TEST(CodePageWin32, ShowsAByteWithoutCharacterAsOneQuestionMark) {
+  const Conversion cases[] = {
+      {"lead byte at the end", "A\x82", "A?"},
+      {"lead byte before a byte that cannot follow it", "\x82 A", "? A"},
+      {"lead byte of an empty row", "\x85\x40", "?@"},
+  };
+  for (const Conversion& c : cases) EXPECT_EQ(cp932ToUtf8(c.cp932), c.utf8) << c.what;
+}
+
+TEST(CodePageWin32, TurnsCharactersThatShiftJisLacksIntoQuestionMarks) {
+  EXPECT_EQ(utf8ToCp932("caf\xc3\xa9"), "caf?");            // é has no look-alike stand-in
+  EXPECT_EQ(utf8ToCp932("\xf0\x9f\x9b\xb0!"), "?!");        // 🛰 outside the basic plane
+  EXPECT_EQ(utf8ToCp932("\xff" "A"), "?A");                 // not UTF-8 at all
+}
+
+// The tests run in the Japanese locale, as the program's users do: the window and the message
+// box then take Shift_JIS as it is.
+TEST(CodePageWin32, PassesShiftJisUnchangedWhenTheSystemUsesIt) {
+  ASSERT_EQ(GetACP(), 932u);
+  const std::string bytes = "\x96\xb3\x8e\x8b\x82\xb7\x82\xe9 \xb1 \x82";
+  EXPECT_EQ(cp932ToTerminal(bytes), bytes);
+  EXPECT_EQ(terminalToCp932(bytes), bytes);
+}
+
+}  // namespace
+}  // namespace pasken
