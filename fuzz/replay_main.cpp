@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const auto& input : inputs) {
-    std::fprintf(stderr, "replaying %s\n", input.c_str());
+    std::fprintf(stderr, "replaying %s\n", input.string().c_str());
     const std::vector<std::uint8_t> bytes = bytesOf(input);
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
   }
