@@ -29,6 +29,12 @@ void redirect(int stream, const std::string& file, int flags) {
 
 std::optional<RunResult> runPaskenUnprivileged(const std::filesystem::path& folder,
                                                const std::string& answers) {
+  return runProgram(PASKEN_EXECUTABLE, folder, answers, Rights::unprivileged);
+}
+
+std::optional<RunResult> runProgram(const std::string& programPath,
+                                    const std::filesystem::path& folder, const std::string& answers,
+                                    Rights rights) {
   const std::string input = folder.string() + ".answers";
   const std::string output = folder.string() + ".stdout";
   const std::string errors = folder.string() + ".stderr";
@@ -37,7 +43,7 @@ std::optional<RunResult> runPaskenUnprivileged(const std::filesystem::path& fold
   std::vector<char*> environmentPointers;
   for (std::string& entry : environment) environmentPointers.push_back(entry.data());
   environmentPointers.push_back(nullptr);
-  std::string program = PASKEN_EXECUTABLE;
+  std::string program = programPath;
   char* arguments[] = {program.data(), nullptr};
 
   const pid_t child = ::fork();
@@ -47,7 +53,7 @@ std::optional<RunResult> runPaskenUnprivileged(const std::filesystem::path& fold
     redirect(1, output, O_WRONLY | O_CREAT | O_TRUNC);
     redirect(2, errors, O_WRONLY | O_CREAT | O_TRUNC);
     if (::chdir(folder.c_str()) != 0) ::_exit(couldNotStart);
-    if (!giveUpRoot()) ::_exit(couldNotGiveUpRoot);
+    if (rights == Rights::unprivileged && !giveUpRoot()) ::_exit(couldNotGiveUpRoot);
     ::execve(program.c_str(), arguments, environmentPointers.data());
     ::_exit(couldNotStart);
   }

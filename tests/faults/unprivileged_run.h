@@ -16,6 +16,13 @@ namespace pasken::testing {
 std::optional<RunResult> runPaskenUnprivileged(const std::filesystem::path& folder,
                                                const std::string& answers);
 
+// Whose rights a run has: the test's own, or those of a user that permissions hold for.
+enum class Rights { test, unprivileged };
+
+// The same for the pasken program at `program` (an installed one, say), with `rights`.
+std::optional<RunResult> runProgram(const std::string& program, const std::filesystem::path& folder,
+                                    const std::string& answers, Rights rights);
+
 // The permissions of a folder that everyone may enter, read and write: the program, running
 // as another user than the test, must be able to work in it.
 void openToEveryone(const std::filesystem::path& folder);
