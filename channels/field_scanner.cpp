@@ -20,9 +20,7 @@ void FieldScanner::skipBlanks() {
   while (position_ < line_.size() && line_[position_] == blank) ++position_;
 }
 
-bool FieldScanner::atSeparatorOrEnd() const {
-  return atEnd() || isSeparator(line_[position_]);
-}
+bool FieldScanner::atSeparatorOrEnd() const { return atEnd() || isSeparator(line_[position_]); }
 
 std::string_view FieldScanner::restOfField() {
   std::size_t begin = position_;
@@ -32,7 +30,8 @@ std::string_view FieldScanner::restOfField() {
 
 std::optional<std::string> FieldScanner::textField() {
   skipBlanks();
-  if (atEnd() || line_[position_] != quote) return std::string(withoutTrailingBlanks(restOfField()));
+  if (atEnd() || line_[position_] != quote)
+    return std::string(withoutTrailingBlanks(restOfField()));
   std::size_t begin = position_ + 1;
   std::size_t closing = line_.find(quote, begin);
   if (closing == std::string_view::npos) {  // unclosed: the text runs to the end of the line

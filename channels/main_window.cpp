@@ -22,8 +22,8 @@ std::string pauseText(int step) {
 // "\r\n%s [%u行]:エラー[%d]"
 std::string untrappedErrorText(const RuntimeError& error) {
   return std::string(lineEnd) + std::string(moduleName) + " [" + std::to_string(error.step()) +
-         std::string(windowMessage::stepUnit) + "]:" + std::string(windowMessage::errorWord) +
-         "[" + std::to_string(error.number()) + "]" + std::string(windowMessage::pressAnyKey);
+         std::string(windowMessage::stepUnit) + "]:" + std::string(windowMessage::errorWord) + "[" +
+         std::to_string(error.number()) + "]" + std::string(windowMessage::pressAnyKey);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "channels/code_page.h"
 #include "channels/runtime_error.h"
 
 namespace pasken {
@@ -49,7 +50,7 @@ void PageComposer::putByte(unsigned char byte) {
         backspace();
         break;
       default:
-        if (isLeadByte(byte)) {
+        if (isShiftJisLeadByte(byte)) {
           pendingLead_ = byte;
         } else {
           place(std::string(1, static_cast<char>(byte)));

@@ -14,11 +14,6 @@ inline constexpr int characterPitch = 144;  // twips a byte: ten bytes an inch
 inline constexpr int linePitch = 240;       // twips a line: six lines an inch
 inline constexpr int tabBytes = 8;
 
-// The bytes that begin a double-byte Shift_JIS character.
-constexpr bool isLeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 class PageComposer {
  public:
   PageComposer(PrinterDevice& device, std::string documentName);

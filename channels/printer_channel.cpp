@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "channels/code_page.h"
 #include "channels/page_composer.h"
 #include "channels/printer_device.h"
 #include "channels/runtime_error.h"
@@ -33,7 +34,7 @@ std::string breakAtLineWidth(const std::string& bytes, int& column, int width) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     const bool isTrailByte = trailByteNext;
-    trailByteNext = !isTrailByte && isLeadByte(byte);
+    trailByteNext = !isTrailByte && isShiftJisLeadByte(byte);
     if (!isTrailByte && (byte == '\r' || byte == '\n')) {
       if (byte == '\r') col = 0;
       mayMoveWholeItem = false;

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "channels/code_page.h"
+#include "channels/posix/charset_conversion.h"
 
 namespace pasken {
 
@@ -73,7 +74,8 @@ std::string convert(std::string_view text, const std::string& to, const std::str
   if (!converter.valid()) {
     // A character set that iconv does not know: keep plain ASCII, mark the rest.
     std::string result(text);
-    std::replace_if(result.begin(), result.end(), [](char c) { return (c & 0x80) != 0; }, '?');
+    std::replace_if(
+        result.begin(), result.end(), [](char c) { return (c & 0x80) != 0; }, '?');
     return result;
   }
   return converter.convert(text, unitLength);
@@ -82,7 +84,8 @@ std::string convert(std::string_view text, const std::string& to, const std::str
 std::string normalized(std::string_view charset) {
   std::string name;
   for (char c : charset) {
-    if (c != '-' && c != '_') name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (c != '-' && c != '_')
+      name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return name;
 }

@@ -5,12 +5,12 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <cups/cups.h>
-#include <iconv.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "channels/code_page.h"
 #include "channels/posix/mincho_font.h"
 #include "channels/printer_device.h"
 #include "channels/runtime_error.h"
@@ -76,29 +76,6 @@ struct FontFaceDeleter {
 // dialog; none when the system has no default printer.
 Destination defaultDestination() {
   return Destination(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
-}
-
-// Shift_JIS bytes as the UTF-8 that cairo draws; a byte without a character becomes '?'.
-std::string utf8Of(std::string_view cp932) {
-  iconv_t converter = iconv_open("UTF-8", "CP932");
-  if (converter == reinterpret_cast<iconv_t>(-1)) fail(error::systemFailure);
-  std::string in(cp932);
-  std::string out(4 * in.size() + 4, '\0');
-  char* inNext = in.data();
-  std::size_t inLeft = in.size();
-  char* outNext = out.data();
-  std::size_t outLeft = out.size();
-  while (inLeft > 0) {
-    if (iconv(converter, &inNext, &inLeft, &outNext, &outLeft) != static_cast<std::size_t>(-1))
-      break;
-    ++inNext;
-    --inLeft;
-    *outNext++ = '?';
-    --outLeft;
-  }
-  iconv_close(converter);
-  out.resize(out.size() - outLeft);
-  return out;
 }
 
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -245,7 +222,7 @@ void CupsPrinterDevice::drawText(int x, int y, std::string_view bytes) {
   if (!document_ || !document_->sheetOpen) fail(error::systemFailure);
   cairo_t* context = document_->context.get();
   cairo_move_to(context, x, y + document_->ascent);
-  cairo_show_text(context, utf8Of(bytes).c_str());
+  cairo_show_text(context, cp932ToUtf8(bytes).c_str());
 }
 
 void CupsPrinterDevice::endSheet() {

@@ -9,6 +9,7 @@
 
 #include "channels/code_page.h"
 #include "channels/main_window.h"
+#include "channels/posix/charset_conversion.h"
 #include "channels/runtime_error.h"
 
 namespace pasken {
@@ -23,8 +24,7 @@ constexpr int keySequenceMilliseconds = 50;
 std::string printable(std::string_view text) {
   std::string result(text);
   for (char& byte : result) {
-    if ((static_cast<unsigned char>(byte) < 0x20 && byte != '\r' && byte != '\n') ||
-        byte == 0x7F) {
+    if ((static_cast<unsigned char>(byte) < 0x20 && byte != '\r' && byte != '\n') || byte == 0x7F) {
       byte = ' ';
     }
   }

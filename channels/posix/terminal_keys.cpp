@@ -1,6 +1,7 @@
 #include "channels/posix/terminal_keys.h"
 
 #include "channels/code_page.h"
+#include "channels/posix/charset_conversion.h"
 
 namespace pasken {
 
@@ -17,12 +18,18 @@ int csiKey(std::string_view parameters, char final) {
   std::string_view first = parameters.substr(0, parameters.find(';'));
   bool shifted = parameters.find(";2") != std::string_view::npos;
   switch (final) {
-    case 'A': return key::up;
-    case 'B': return key::down;
-    case 'C': return key::right;
-    case 'D': return key::left;
-    case 'H': return shifted ? key::clear : key::home;
-    case 'F': return key::end;
+    case 'A':
+      return key::up;
+    case 'B':
+      return key::down;
+    case 'C':
+      return key::right;
+    case 'D':
+      return key::left;
+    case 'H':
+      return shifted ? key::clear : key::home;
+    case 'F':
+      return key::end;
     case '~':
       if (first == "1" || first == "7") return shifted ? key::clear : key::home;
       if (first == "2") return key::insert;
@@ -31,7 +38,8 @@ int csiKey(std::string_view parameters, char final) {
       if (first == "5") return key::pageUp;
       if (first == "6") return key::pageDown;
       return 0;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -69,8 +77,7 @@ std::size_t TerminalKeyDecoder::decodeKey(std::string_view bytes, KeyQueue& queu
 
 // ESC [ (parameters 0x30-0x3F, intermediates 0x20-0x2F) final, or ESC O final. A lone
 // Escape, and sequences the window has no key for, are dropped.
-std::size_t TerminalKeyDecoder::decodeEscape(std::string_view bytes, KeyQueue& queue,
-                                             bool final) {
+std::size_t TerminalKeyDecoder::decodeEscape(std::string_view bytes, KeyQueue& queue, bool final) {
   if (bytes.size() < 2) return final ? 1 : 0;
   if (bytes[1] == 'O') {
     if (bytes.size() < 3) return final ? 2 : 0;

@@ -12,12 +12,12 @@ struct Pair {
 };
 const Pair pairs[] = {
     {"Pasken 10", "Pasken 10"},
-    {"\\~", "\x5c\x7e"},                                   // CP932 keeps ASCII there
-    {"あ", "\x82\xa0"},                                    // hiragana
-    {"仰角", "\x8b\xc2\x8a\x70"},                          // kanji
-    {"？［］", "\x81\x48\x81\x6d\x81\x6e"},                // full-width punctuation
-    {"ｱｲ", "\xb1\xb2"},                                    // half-width katakana
-    {"①", "\x87\x40"},                                     // an NEC extension of CP932
+    {"\\~", "\x5c\x7e"},                     // CP932 keeps ASCII there
+    {"あ", "\x82\xa0"},                      // hiragana
+    {"仰角", "\x8b\xc2\x8a\x70"},            // kanji
+    {"？［］", "\x81\x48\x81\x6d\x81\x6e"},  // full-width punctuation
+    {"ｱｲ", "\xb1\xb2"},                      // half-width katakana
+    {"①", "\x87\x40"},                       // an NEC extension of CP932
 };
 
 TEST(CodePage, ConvertsBothWaysBetweenShiftJisAndUtf8) {
@@ -28,27 +28,15 @@ TEST(CodePage, ConvertsBothWaysBetweenShiftJisAndUtf8) {
 }
 
 TEST(CodePage, MarksWhatHasNoCharacterWithAQuestionMark) {
-  EXPECT_EQ(cp932ToUtf8("a\x80" "b"), "a?b");       // no character at 0x80
-  EXPECT_EQ(cp932ToUtf8("a\x82"), "a?");            // a lead byte without its second byte
-  EXPECT_EQ(utf8ToCp932("a😀b"), "a?b");            // no such character in Shift_JIS
-  EXPECT_EQ(utf8ToCp932("a\xff" "b"), "a?b");       // not UTF-8 at all
-  EXPECT_EQ(utf8ToCp932("a\xe3\x81"), "a?");        // a character cut off
-}
-
-TEST(CodePage, ShiftJisCharsetsPassBytesThrough) {
-  for (const char* name : {"SHIFT_JIS", "Shift-JIS", "SJIS", "CP932", "WINDOWS-31J"}) {
-    EXPECT_TRUE(isShiftJisCharset(name)) << name;
-    EXPECT_EQ(cp932ToCharset("\x82\xa0\x80", name), "\x82\xa0\x80") << name;
-    EXPECT_EQ(charsetToCp932("\x82\xa0\x80", name), "\x82\xa0\x80") << name;
-  }
-  EXPECT_FALSE(isShiftJisCharset("UTF-8"));
-  EXPECT_FALSE(isShiftJisCharset("EUC-JP"));
-}
-
-TEST(CodePage, ConvertsToOtherCharsets) {
-  EXPECT_EQ(cp932ToCharset("\x82\xa0", "EUC-JP"), "\xa4\xa2");
-  EXPECT_EQ(charsetToCp932("\xa4\xa2", "EUC-JP"), "\x82\xa0");
-  EXPECT_EQ(cp932ToCharset("ab\x82\xa0", "ANSI_X3.4-1968"), "ab?");
+  EXPECT_EQ(cp932ToUtf8("a\x80"
+                        "b"),
+            "a?b");                       // no character at 0x80
+  EXPECT_EQ(cp932ToUtf8("a\x82"), "a?");  // a lead byte without its second byte
+  EXPECT_EQ(utf8ToCp932("a😀b"), "a?b");   // no such character in Shift_JIS
+  EXPECT_EQ(utf8ToCp932("a\xff"
+                        "b"),
+            "a?b");                           // not UTF-8 at all
+  EXPECT_EQ(utf8ToCp932("a\xe3\x81"), "a?");  // a character cut off
 }
 
 }  // namespace

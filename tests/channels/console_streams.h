@@ -13,7 +13,8 @@ namespace pasken::test {
 
 class ConsoleStreams {
  public:
-  explicit ConsoleStreams(std::string_view typed = "") : output_(std::tmpfile()), bell_(std::tmpfile()) {
+  explicit ConsoleStreams(std::string_view typed = "")
+      : output_(std::tmpfile()), bell_(std::tmpfile()) {
     int ends[2];
     if (::pipe(ends) != 0) throw std::runtime_error("pipe");
     input_ = ends[0];

@@ -32,8 +32,8 @@ void converse(MainWindow& window) {
   window.writeLine("[" + text + "]");
   setCurrentStep(3);
   window.statementBoundary();
-  double number = window.inputNumber(numberPrompt, PromptKind::promptAndQuestion,
-                                     NumberKind::single);
+  double number =
+      window.inputNumber(numberPrompt, PromptKind::promptAndQuestion, NumberKind::single);
   window.printItem(Number{number, NumberKind::single}, Separator::endLine);
   window.writeLine(std::string(79, '-') + wideCharacter + "<");
   if (text == "work") {

@@ -1,7 +1,6 @@
 // The terminal console in a real terminal, through a small program on the main window.
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <regex>
 
@@ -18,10 +17,11 @@ const std::string numberQuestion = "      数は ?";
 const std::string pressAnyKey = "任意のキーを押してください";
 
 struct Probe : TerminalRun {
-  Probe() : TerminalRun(std::string(CONSOLE_PROBE) + " '" + recordFileName() + "'") {}
+  explicit Probe(int columns = 100)
+      : TerminalRun(std::string(CONSOLE_PROBE) + " '" + recordFileName() + "'", columns) {}
   // The probe's own record of its status, written even when its terminal has gone.
   std::string recordFileName() const { return "../record/probe-status"; }
-  std::string probeStatus() const { return readFile(recordFile("probe-status")); }
+  std::string probeStatus() const { return contentIfAny(recordFile("probe-status")); }
 };
 
 std::string lineWith(const std::string& screen, const std::string& text) {
@@ -44,11 +44,11 @@ TEST(TerminalConsole, AnswersAreTypedAndShownBack) {
   ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
 
   std::vector<std::string> screen = terminal.screen();
-  std::vector<std::string> expected = {
-      "コンソールの試験", textPrompt + "あいう", "[あいう]", numberPrompt + "12", " 12",
-      // 79 bytes and a double-byte character: the last column stays blank, even in this
-      // 100-column terminal.
-      std::string(79, '-'), "あ<", "end"};
+  std::vector<std::string> expected = {"コンソールの試験", textPrompt + "あいう", "[あいう]",
+                                       numberPrompt + "12", " 12",
+                                       // 79 bytes and a double-byte character: the last column
+                                       // stays blank, even in this 100-column terminal.
+                                       std::string(79, '-'), "あ<", "end"};
   ASSERT_GE(screen.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(screen.begin(), screen.begin() + expected.size()), expected)
       << terminal.screenText();
@@ -64,7 +64,7 @@ TEST(TerminalConsole, EditingKeysChangeTheAnswer) {
   terminal.press({"Left", "Left", "BSpace", "IC"});  // "acd", then overwrite
   terminal.type("X");                                // "aXd"
   terminal.press({"Home"});
-  terminal.type("あ");                               // overwrites "a"
+  terminal.type("あ");  // overwrites "a"
   terminal.press({"End"});
   terminal.type("!");
   ASSERT_TRUE(terminal.waitForText(textPrompt + "あXd!")) << terminal.screenText();
@@ -80,6 +80,27 @@ TEST(TerminalConsole, EditingKeysChangeTheAnswer) {
                                        numberPrompt + "4\n 4\n"),
             std::string::npos)
       << terminal.screenText();
+}
+
+// In a terminal of exactly 80 columns the terminal's own wrap must not add to the grid's.
+TEST(TerminalConsole, EditingALineThatWrapsRedrawsBothRows) {
+  for (int columns : {80, 100}) {
+    Probe probe(columns);
+    TmuxSession& terminal = probe.terminal();
+    ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+    terminal.type(std::string(85, 'x'));  // the prompt takes 15 columns: 65 fit on its row
+    terminal.press({"Home"});
+    terminal.type("あ");
+    std::string rows =
+        textPrompt + "あ" + std::string(63, 'x') + "\n" + std::string(22, 'x') + "\n";
+    ASSERT_TRUE(terminal.waitForText(rows)) << terminal.screenText();
+    terminal.press({"Home", "DC"});
+    rows = textPrompt + std::string(65, 'x') + "\n" + std::string(20, 'x') + "\n";
+    ASSERT_TRUE(terminal.waitForText(rows)) << terminal.screenText();
+    terminal.press({"Enter"});
+    ASSERT_TRUE(terminal.waitForText("[" + std::string(79, 'x') + "\n" + std::string(6, 'x') + "]"))
+        << terminal.screenText();
+  }
 }
 
 TEST(TerminalConsole, AWrongNumberIsAskedAgain) {
@@ -129,7 +150,8 @@ TEST(TerminalConsole, CtrlCWhileTheProgramWorksInterruptsAtAStatement) {
   terminal.press({"C-c"});
   ASSERT_TRUE(terminal.waitForText(pressAnyKey)) << terminal.screenText();
   std::string pause = lineWith(terminal.screenText(), "中断しました");
-  EXPECT_TRUE(std::regex_match(pause, std::regex("中断しました PASKEN\\[1[0-9][0-9]行\\]"))) << pause;
+  EXPECT_TRUE(std::regex_match(pause, std::regex("中断しました PASKEN\\[1[0-9][0-9]行\\]")))
+      << pause;
   terminal.press({"Enter"});
   ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
   EXPECT_EQ(probe.exitStatus(), 2);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/temporary_folder.h"
 #include "tmux_session.h"
 
 namespace pasken::test {
@@ -17,7 +18,7 @@ class TerminalRun {
   // the program starts).
   explicit TerminalRun(const std::string& commandLine, int columns = 100,
                        const std::function<void(const std::string&)>& prepare = {});
-  ~TerminalRun();
+  ~TerminalRun();  // ends the terminal before its folder goes
 
   TmuxSession& terminal() { return *terminal_; }
   const std::string& workFolder() const { return work_; }
@@ -33,13 +34,13 @@ class TerminalRun {
   int programPid() const;
 
  private:
-  std::string base_;
+  testing::TemporaryFolder folder_;
   std::string work_;
   std::string record_;
   std::unique_ptr<TmuxSession> terminal_;
 };
 
-std::string readFile(const std::string& path);
-bool fileExists(const std::string& path);
+// The content of a file, or nothing when there is no such file (yet).
+std::string contentIfAny(const std::string& path);
 
 }  // namespace pasken::test

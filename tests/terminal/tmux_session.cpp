@@ -34,7 +34,8 @@ std::string run(const std::string& command) {
   std::string output;
   std::array<char, 4096> buffer;
   std::size_t got;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), got);
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    output.append(buffer.data(), got);
   ::pclose(pipe);
   return output;
 }
@@ -94,7 +95,8 @@ bool TmuxSession::waitForScreen(const std::function<bool(const std::string&)>& r
 }
 
 bool TmuxSession::waitForText(const std::string& text) const {
-  return waitForScreen([&](const std::string& screen) { return screen.find(text) != std::string::npos; });
+  return waitForScreen(
+      [&](const std::string& screen) { return screen.find(text) != std::string::npos; });
 }
 
 int TmuxSession::panePid() const { return std::stoi(tmux("display-message -p '#{pane_pid}'")); }

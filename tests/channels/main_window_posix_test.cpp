@@ -12,7 +12,8 @@ namespace {
 // is what the window showed.
 struct Window {
   explicit Window(std::string_view typed = "")
-      : streams(typed), console(streams.input(), streams.output(), streams.bell(), "UTF-8"),
+      : streams(typed),
+        console(streams.input(), streams.output(), streams.bell(), "UTF-8"),
         window(console) {}
 
   test::ConsoleStreams streams;
@@ -22,7 +23,8 @@ struct Window {
 
 // The first question's prompt: "      無視する最大仰角の値は "
 const std::string elevationPrompt =
-    "      \x96\xb3\x8e\x8b\x82\xb7\x82\xe9\x8d\xc5\x91\xe5\x8b\xc2\x8a\x70\x82\xcc\x92\x6c\x82\xcd ";
+    "      "
+    "\x96\xb3\x8e\x8b\x82\xb7\x82\xe9\x8d\xc5\x91\xe5\x8b\xc2\x8a\x70\x82\xcc\x92\x6c\x82\xcd ";
 const std::string elevationShown = "      無視する最大仰角の値は ? ";
 const std::string retry = "もう一度入力してください\n";
 
@@ -33,17 +35,16 @@ TEST(MainWindow, NumberAnswersAndTheirRetries) {
     int retries;
   };
   const Case cases[] = {
-      {"10\n", 10, 0},         {"abc\n10\n", 10, 1}, {"\n10\n", 10, 1},
-      {" 5 \n", 5, 0},         {"5 6\n7\n", 7, 1},   {"5,6\n7\n", 7, 1},
-      {"10,\n7\n", 7, 1},      {"5abc\n", 5, 0},     {".5\n", 0.5, 0},
-      {"-\n\"5\"\n8\n", 8, 2}, {"&H1F\n", 31, 0},    {"&o17\n", 15, 0},
-      {"&17\n", 15, 0},        {"&H\n1\n", 1, 1},
+      {"10\n", 10, 0},    {"abc\n10\n", 10, 1},    {"\n10\n", 10, 1},  {" 5 \n", 5, 0},
+      {"5 6\n7\n", 7, 1}, {"5,6\n7\n", 7, 1},      {"10,\n7\n", 7, 1}, {"5abc\n", 5, 0},
+      {".5\n", 0.5, 0},   {"-\n\"5\"\n8\n", 8, 2}, {"&H1F\n", 31, 0},  {"&o17\n", 15, 0},
+      {"&17\n", 15, 0},   {"&H\n1\n", 1, 1},
   };
   for (const Case& c : cases) {
     Window w(c.typed);
-    EXPECT_EQ(w.window.inputNumber(elevationPrompt, PromptKind::promptAndQuestion,
-                                   NumberKind::single),
-              c.value)
+    EXPECT_EQ(
+        w.window.inputNumber(elevationPrompt, PromptKind::promptAndQuestion, NumberKind::single),
+        c.value)
         << c.typed;
     // Every attempt shows the prompt with what was typed after it.
     std::string transcript;
@@ -164,9 +165,8 @@ TEST(MainWindow, ItemsThatWouldPassColumnEightyStartANewLine) {
   w.window.printItem(std::string(90, 'e'), Separator::endLine);
   w.window.writeLine("f");
   EXPECT_EQ(w.streams.outputText(),
-            std::string(70, 'a') + std::string(10, 'b') + "\n" + "c" + std::string(78, 'd') +
-                "\n" + " 5 " + "\n" + std::string(80, 'e') + "\n" + std::string(10, 'e') + "\n" +
-                "f\n");
+            std::string(70, 'a') + std::string(10, 'b') + "\n" + "c" + std::string(78, 'd') + "\n" +
+                " 5 " + "\n" + std::string(80, 'e') + "\n" + std::string(10, 'e') + "\n" + "f\n");
   EXPECT_EQ(w.window.grid().cursor(), (GridPosition{0, 6}));
 }
 

@@ -1,8 +1,7 @@
 #include "channels/window_messages.h"
 
-#include <iconv.h>
-
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <string>
 

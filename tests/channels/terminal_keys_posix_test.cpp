@@ -27,14 +27,13 @@ TEST(TerminalKeys, EditingKeysBecomeTheirControlCodes) {
     int code;
   };
   const Case cases[] = {
-      {"\x1b[D", 29},   {"\x1b[C", 28},   {"\x1b[A", 30},   {"\x1b[B", 31},
-      {"\x1bOD", 29},   {"\x1bOC", 28},   {"\x1bOA", 30},   {"\x1bOB", 31},
-      {"\x1b[H", 11},   {"\x1bOH", 11},   {"\x1b[1~", 11},  {"\x1b[7~", 11},
-      {"\x1b[F", 21},   {"\x1bOF", 21},   {"\x1b[4~", 21},  {"\x1b[8~", 21},
-      {"\x1b[1;2H", 12}, {"\x1b[2~", 18}, {"\x1b[3~", 4},   {"\x1b[5~", 19},
-      {"\x1b[6~", 20},  {"\x7f", 8},      {"\x08", 8},      {"\r", 13},
-      {"\x03", 3},      {"\x05", 5},      {"\x18", 24},     {"\x0c", 12},
-      {"\x1b[1;5D", 29},  // with Ctrl: the key itself
+      {"\x1b[D", 29},  {"\x1b[C", 28},    {"\x1b[A", 30},  {"\x1b[B", 31},    {"\x1bOD", 29},
+      {"\x1bOC", 28},  {"\x1bOA", 30},    {"\x1bOB", 31},  {"\x1b[H", 11},    {"\x1bOH", 11},
+      {"\x1b[1~", 11}, {"\x1b[7~", 11},   {"\x1b[F", 21},  {"\x1bOF", 21},    {"\x1b[4~", 21},
+      {"\x1b[8~", 21}, {"\x1b[1;2H", 12}, {"\x1b[2~", 18}, {"\x1b[3~", 4},    {"\x1b[5~", 19},
+      {"\x1b[6~", 20}, {"\x7f", 8},       {"\x08", 8},     {"\r", 13},        {"\x03", 3},
+      {"\x05", 5},     {"\x18", 24},      {"\x0c", 12},    {"\x1b[1;5D", 29},  // with Ctrl: the key
+                                                                               // itself
   };
   for (const Case& c : cases) {
     EXPECT_EQ(decoded(c.bytes), std::vector<int>{c.code}) << c.bytes + 1;

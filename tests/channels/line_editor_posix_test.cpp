@@ -13,7 +13,8 @@ namespace {
 // bytes; keys are pushed into its queue, or typed as lines of its input.
 struct Window {
   explicit Window(std::string_view typed = "")
-      : streams(typed), console(streams.input(), streams.output(), streams.bell(), "CP932"),
+      : streams(typed),
+        console(streams.input(), streams.output(), streams.bell(), "CP932"),
         display(console) {}
 
   std::optional<std::string> read(std::string_view keys) {
@@ -65,8 +66,10 @@ TEST(LineEditor, EditingKeys) {
       {"Delete at the end", "abc" + del, "abc"},
       {"Clear", "abcdef" + left + left + k(key::clear) + "x", "x"},
       {"Ctrl+E", "abcdef" + left + left + k(key::eraseToEnd) + "x", "abcdx"},
-      {"ignored keys", "a" + k(key::up) + k(key::down) + k(key::pageUp) + k(key::pageDown) +
-                           k(9) + k(27) + k(1) + "b", "ab"},
+      {"ignored keys",
+       "a" + k(key::up) + k(key::down) + k(key::pageUp) + k(key::pageDown) + k(9) + k(27) + k(1) +
+           "b",
+       "ab"},
       {"a double-byte character", a + i, a + i},
       {"Left over a double-byte character", a + left + "b", "b" + a},
       {"Backspace removes both bytes", a + i + u + left + backspace, a + u},

@@ -1,0 +1,146 @@
+// The field rules of a typed answer over arbitrary lines, for the answers the program asks for:
+// one number (the elevation), one text (the Y/N questions), and a text and a number in one
+// line. Each line must be accepted exactly when the rules accept it and store what they say:
+// a number field is the line's one blank-free field, read by parseNumberAs; a text field is the
+// field with its blanks around removed, or what stands between quotes; a comma or colon
+// separates fields, and nothing may follow the last one. Only a hexadecimal or octal number
+// too large for its variable raises an error, 6.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "channels/input_fields.h"
+#include "channels/runtime_error.h"
+#include "channels/text_conversion.h"
+#include "fuzz/fuzz_check.h"
+
+namespace pasken::fuzz {
+namespace {
+
+constexpr char quote = '"';
+
+std::string_view withoutBlanksAround(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool hasSeparator(std::string_view text) {
+  return text.find_first_of(",:") != std::string_view::npos;
+}
+
+// What storing gave: accepted or not, or error 6.
+struct Answer {
+  bool overflow = false;
+  bool accepted = false;
+};
+
+Answer answer(std::string_view line, std::span<const InputTarget> targets) {
+  try {
+    return {false, storeFields(line, targets)};
+  } catch (const RuntimeError& error) {
+    check(error.number() == error::overflow, "storing an answer raises nothing but 6");
+    return {true, false};
+  }
+}
+
+// The rules for one number field, without the "&" numbers: the field holds no blank, is not
+// quoted, and parseNumberAs reads a number from it. Nothing when the field is not accepted.
+std::optional<double> decimalFieldValue(std::string_view field) {
+  const std::string_view trimmed = withoutBlanksAround(field);
+  if (trimmed.empty() || trimmed.find(' ') != std::string_view::npos) return std::nullopt;
+  if (trimmed[0] == quote || hasSeparator(trimmed)) return std::nullopt;
+  return parseNumberAs(trimmed, NumberKind::single);
+}
+
+bool isRadixField(std::string_view field) {
+  const std::string_view trimmed = withoutBlanksAround(field);
+  return !trimmed.empty() && trimmed[0] == '&';
+}
+
+bool holdsInSingle(double value) {
+  return std::isfinite(value) && static_cast<double>(static_cast<float>(value)) == value;
+}
+
+void checkNumberAnswer(std::string_view line) {
+  double number = 0;
+  const InputTarget targets[] = {{nullptr, &number, NumberKind::single}};
+  const Answer result = answer(line, targets);
+  if (result.overflow) check(isRadixField(line), "only an & number overflows");
+  if (result.accepted) {
+    check(!hasSeparator(line), "one number is one field: no comma or colon");
+    check(holdsInSingle(number), "the number is stored as a single");
+  }
+  if (isRadixField(line)) return;
+  const std::optional<double> expected = decimalFieldValue(line);
+  check(result.accepted == expected.has_value(), "a number is accepted exactly by the rules");
+  if (expected) check(number == *expected, "the number stored is parseNumberAs's");
+}
+
+// The rules for a text field: nothing when it is not accepted as the line's last field.
+std::optional<std::string> lastTextField(std::string_view field) {
+  const std::size_t start = field.find_first_not_of(' ');
+  if (start == std::string_view::npos || field[start] != quote) {
+    if (hasSeparator(field)) return std::nullopt;
+    return std::string(withoutBlanksAround(field));
+  }
+  const std::size_t closing = field.find(quote, start + 1);
+  if (closing == std::string_view::npos) return std::nullopt;  // left to the program
+  if (!withoutBlanksAround(field.substr(closing + 1)).empty()) return std::nullopt;
+  return std::string(field.substr(start + 1, closing - start - 1));
+}
+
+bool hasUnclosedQuote(std::string_view field) {
+  const std::size_t start = field.find_first_not_of(' ');
+  return start != std::string_view::npos && field[start] == quote &&
+         field.find(quote, start + 1) == std::string_view::npos;
+}
+
+void checkTextAnswer(std::string_view line) {
+  std::string text = "unchanged";
+  const InputTarget targets[] = {{&text, nullptr, NumberKind::single}};
+  const Answer result = answer(line, targets);
+  check(!result.overflow, "a text answer raises nothing");
+  if (hasUnclosedQuote(line)) return;
+  const std::optional<std::string> expected = lastTextField(line);
+  check(result.accepted == expected.has_value(), "a text is accepted exactly by the rules");
+  if (expected) check(text == *expected, "the text stored is the field the rules cut");
+}
+
+// A text, a separator, a number: for lines without quotes, the first comma or colon ends the
+// text, and the rest must be one number field.
+void checkTextAndNumberAnswer(std::string_view line) {
+  std::string text;
+  double number = 0;
+  const InputTarget targets[] = {{&text, nullptr, NumberKind::single},
+                                 {nullptr, &number, NumberKind::single}};
+  const Answer result = answer(line, targets);
+  if (line.find(quote) != std::string_view::npos) return;
+  const std::size_t separator = line.find_first_of(",:");
+  if (separator == std::string_view::npos) {
+    check(!result.accepted && !result.overflow, "two fields need a separator");
+    return;
+  }
+  const std::string_view rest = line.substr(separator + 1);
+  if (isRadixField(rest)) return;
+  const std::optional<double> expected = decimalFieldValue(rest);
+  check(result.accepted == expected.has_value(), "the second field is accepted by the rules");
+  if (!expected) return;
+  check(text == withoutBlanksAround(line.substr(0, separator)), "the first field is the text");
+  check(number == *expected, "the second field is the number");
+}
+
+}  // namespace
+}  // namespace pasken::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace pasken::fuzz;
+  const std::string_view line(reinterpret_cast<const char*>(data), size);
+  checkNumberAnswer(line);
+  checkTextAnswer(line);
+  checkTextAndNumberAnswer(line);
+  return 0;
+}

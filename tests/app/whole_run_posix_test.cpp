@@ -1,0 +1,251 @@
+// Whole runs of pasken on the example report and on the reports that end a run early.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/pasken_run.h"
+#include "app/timetable_expectation.h"
+#include "app/transcript.h"
+#include "timetable/report_lines.h"
+
+namespace pasken {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+// The row of the example pass, byte by byte.
+std::string exampleRow() {
+  return std::string(7, ' ') + "SAT-7    02/05/12 21:03:45  " + sjis("南東") + " 21:09:10  " +
+         sjis("北東") + " 41    21:14:30  " + sjis("北  ") + " ";
+}
+
+const std::string exampleReport = joinedWithCrLf(exampleReportLines());
+const std::string exampleTimetable = expectedTimetableFile("EXAMPLE PASS REPORT", {exampleRow()});
+
+class WholeRun : public ::testing::Test {
+ protected:
+  std::string path(const char* name) const { return folder.path() + "/" + name; }
+  bool exists(const char* name) const { return fs::exists(path(name)); }
+  std::string bytes(const char* name) const { return fileBytes(path(name)); }
+  void give(const char* name, const std::string& content) { writeFileBytes(path(name), content); }
+  RunResult run(const std::string& answers) { return runPasken(folder.path(), answers); }
+
+  // A complete run: the report consumed, no work file left.
+  void expectReportConsumed() {
+    ASSERT_TRUE(exists("Satinfo.txt"));
+    EXPECT_EQ(bytes("Satinfo.txt"), "");
+    EXPECT_FALSE(exists("work.dat"));
+  }
+  // A failed run: the report as it was, no work file left.
+  void expectReportKept(const std::string& report) {
+    ASSERT_TRUE(exists("Satinfo.txt"));
+    EXPECT_EQ(bytes("Satinfo.txt"), report);
+    EXPECT_FALSE(exists("work.dat"));
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(WholeRun, TurnsTheExampleReportIntoTheTimetableFile) {
+  give("Satinfo.txt", exampleReport);
+  const RunResult result = run("10\nN\nY\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "N", "Y") + orderingTranscript + completionTranscript);
+  EXPECT_EQ(result.standardError, "\a") << "the beep";
+  EXPECT_EQ(bytes("Pasken.txt"), exampleTimetable);
+  expectReportConsumed();
+}
+
+TEST_F(WholeRun, TakesFourDigitYearsAlike) {
+  std::vector<std::string> lines = exampleReportLines();
+  for (int n : {8, 9, 10}) lines[n] = withCentury(lines[n]);
+  give("Satinfo.txt", joinedWithCrLf(lines));
+  EXPECT_EQ(run("10\nN\nY\n").exitStatus, 0);
+  EXPECT_EQ(bytes("Pasken.txt"), exampleTimetable);
+  expectReportConsumed();
+}
+
+struct AnswerCase {
+  const char* print;
+  const char* file;
+  bool prints;  // with no printer, printing a row is error 53 at step 191
+  bool writesFile;
+};
+
+class Answers : public WholeRun, public ::testing::WithParamInterface<AnswerCase> {};
+
+// Only N or n turns printing off; only Y or y turns the file on. An earlier Pasken.txt stays
+// untouched without the file, and none of its bytes remain with it.
+TEST_P(Answers, DecidePrintingAndTheFile) {
+  const AnswerCase answers = GetParam();
+  const std::string oldTimetable(5000, 'X');
+  give("Satinfo.txt", exampleReport);
+  give("Pasken.txt", oldTimetable);
+  const RunResult result = run(std::string("10\n") + answers.print + "\n" + answers.file + "\n\n");
+  std::string transcript =
+      openingTranscript("10", answers.print, answers.file) + orderingTranscript;
+  if (answers.prints) transcript += errorLineTranscript(53, 191);
+  if (answers.writesFile) transcript += completionTranscript;
+  EXPECT_EQ(result.transcript, transcript);
+  EXPECT_EQ(bytes("Pasken.txt"), answers.writesFile ? exampleTimetable : oldTimetable);
+  if (answers.prints) {
+    EXPECT_EQ(result.exitStatus, 1);
+    expectReportKept(exampleReport);
+  } else {
+    EXPECT_EQ(result.exitStatus, 0);
+    expectReportConsumed();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintAndFile, Answers,
+    ::testing::Values(AnswerCase{"N", "Y", false, true}, AnswerCase{"n", "y", false, true},
+                      AnswerCase{"N", "yes", false, false}, AnswerCase{"N", "N", false, false},
+                      AnswerCase{"n", "n", false, false}, AnswerCase{"N", "x", false, false},
+                      AnswerCase{"N", "", false, false}, AnswerCase{"Y", "Y", true, true},
+                      AnswerCase{"y", "N", true, false}, AnswerCase{"", "Y", true, true},
+                      AnswerCase{"no", "y", true, true}, AnswerCase{"yes", "", true, false},
+                      AnswerCase{"x", "Y", true, true}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) {
+      const auto spelled = [](std::string answer) {
+        return answer.empty() ? std::string("empty") : answer;
+      };
+      return "print_" + spelled(info.param.print) + "_file_" + spelled(info.param.file);
+    });
+
+TEST_F(WholeRun, PrintsNothingWithoutAKeptPass) {
+  give("Satinfo.txt", exampleReport);
+  const RunResult result = run("42\nY\nY\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("42", "Y", "Y") + orderingTranscript + completionTranscript);
+  EXPECT_EQ(bytes("Pasken.txt"), "\x1A");
+  expectReportConsumed();
+}
+
+TEST_F(WholeRun, SaysSoWhenThereIsNoPassReport) {
+  give("Pasken.txt", "OLD");
+  give("work.dat", "LEFT OVER");
+  const RunResult result = run("10\nN\nY\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "N", "Y") + "\n\nSatinfo.txtが見つかりません\n");
+  EXPECT_FALSE(exists("Satinfo.txt"));
+  EXPECT_FALSE(exists("work.dat"));
+  EXPECT_EQ(bytes("Pasken.txt"), "OLD") << "no empty timetable over an earlier one";
+}
+
+TEST_F(WholeRun, ReportsAnEmptyPassReportAndKeepsIt) {
+  give("Satinfo.txt", "");
+  const RunResult result = run("10\nN\nY\n\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.transcript, openingTranscript("10", "N", "Y") +
+                                   "Satinfo.txt にデータがありません\n" +
+                                   errorLineTranscript(44, 23));
+  expectReportKept("");
+  EXPECT_FALSE(exists("Pasken.txt"));
+}
+
+TEST_F(WholeRun, FindsTheReportEmptyAfterACompleteRun) {
+  give("Satinfo.txt", exampleReport);
+  ASSERT_EQ(run("10\nN\nN\n").exitStatus, 0);
+  const RunResult second = run("10\nN\nY\n\n");
+  EXPECT_EQ(second.exitStatus, 1);
+  EXPECT_NE(second.transcript.find(errorLineTranscript(44, 23)), std::string::npos);
+}
+
+TEST_F(WholeRun, TakesAReportOfOneLineBreakAsOneWithoutPasses) {
+  give("Satinfo.txt", "\r\n");
+  const RunResult result = run("10\nY\nY\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "Y", "Y") + orderingTranscript + completionTranscript);
+  EXPECT_EQ(bytes("Pasken.txt"), "\x1A");
+  expectReportConsumed();
+}
+
+TEST_F(WholeRun, DropsALastPassWithoutItsSeparatorLine) {
+  std::vector<std::string> lines = exampleReportLines();
+  lines.pop_back();
+  give("Satinfo.txt", joinedWithCrLf(lines));
+  const RunResult result = run("10\nN\nY\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "N", "Y") + orderingTranscript + completionTranscript);
+  EXPECT_EQ(bytes("Pasken.txt"), "\x1A");
+  expectReportConsumed();
+}
+
+TEST_F(WholeRun, StopsAtANameLineShorterThanEightBytes) {
+  std::vector<std::string> lines = exampleReportLines();
+  lines[4] = "Sat.";
+  const std::string report = joinedWithCrLf(lines);
+  give("Satinfo.txt", report);
+  const RunResult result = run("10\nN\nY\n\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.transcript, openingTranscript("10", "N", "Y") + errorLineTranscript(5, 36));
+  EXPECT_FALSE(exists("Pasken.txt"));
+  expectReportKept(report);
+}
+
+// A Pasken.txt that cannot be written fails once; the file phase is not entered again.
+TEST_F(WholeRun, ReportsATimetableFileThatCannotBeWrittenOnce) {
+  give("Satinfo.txt", exampleReport);
+  fs::create_directory(path("Pasken.txt"));
+  const RunResult result = run("10\nN\nY\n\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "N", "Y") + orderingTranscript + errorLineTranscript(75, 214));
+  expectReportKept(exampleReport);
+}
+
+// A report that ended inside a group leaves the handler busy: the next error is untrapped, and
+// the run ends at once, leaving the work file and the report as they are.
+TEST_F(WholeRun, EndsAtTheFirstErrorAfterAReportThatEndedInsideAGroup) {
+  std::vector<std::string> lines = exampleReportLines();
+  for (int n : {8, 9, 10}) lines.push_back(exampleReportLines()[n]);
+  const std::string report = joinedWithCrLf(lines);
+  give("Satinfo.txt", report);
+  for (const char* keyForTheReport : {"\n", ""}) {
+    const RunResult result = run(std::string("10\nY\nY\n") + keyForTheReport);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.transcript, openingTranscript("10", "Y", "Y") + orderingTranscript +
+                                     untrappedTranscript(53, 191));
+    EXPECT_EQ(bytes("Satinfo.txt"), report);
+    EXPECT_EQ(bytes("work.dat"), exampleRecord() + "\r\n\x1A");
+    EXPECT_FALSE(exists("Pasken.txt"));
+  }
+}
+
+// Ctrl+C typed at a question interrupts: the pause text with the step, a key, the end.
+TEST_F(WholeRun, EndsWithStatusTwoWhenInterrupted) {
+  give("Satinfo.txt", exampleReport);
+  const RunResult result = run("10\nN\n\x03\n\n");
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.transcript, bannerTranscript() + "      無視する最大仰角の値は ? 10\n" +
+                                   "      プリンタに出力しますか？ [Y/N]? N\n" +
+                                   "      ファイルに出力しますか？ [Y/N]? " +
+                                   "\n中断しました PASKEN[18行] \n任意のキーを押してください");
+  EXPECT_EQ(bytes("Satinfo.txt"), exampleReport);
+  EXPECT_FALSE(exists("work.dat"));
+}
+
+TEST_F(WholeRun, EndsWithStatusTwoWhenInputEndsWhileItWaits) {
+  give("Satinfo.txt", exampleReport);
+  const RunResult atQuestion = run("10\n");
+  EXPECT_EQ(atQuestion.exitStatus, 2);
+  EXPECT_EQ(atQuestion.transcript, bannerTranscript() + "      無視する最大仰角の値は ? 10\n" +
+                                       "      プリンタに出力しますか？ [Y/N]? ");
+  EXPECT_EQ(bytes("Satinfo.txt"), exampleReport);
+  EXPECT_FALSE(exists("work.dat"));
+
+  give("Satinfo.txt", "");
+  const RunResult atPause = run("10\nN\nY\n");
+  EXPECT_EQ(atPause.exitStatus, 2);
+  EXPECT_EQ(bytes("Satinfo.txt"), "");
+}
+
+}  // namespace
+}  // namespace pasken

@@ -1,0 +1,35 @@
+// The ordering of the kept passes by the date and time of their AOS, and the fetching of each
+// pass's record back from the work file in that order.
+#pragma once
+
+#include <string>
+
+#include "channels/file_channels.h"
+#include "channels/main_window.h"
+#include "timetable/pass_key_table.h"
+#include "timetable/run_state.h"
+#include "timetable/step_entry.h"
+#include "timetable/step_numbers.h"
+
+namespace pasken {
+
+// The ordering phase: says so in the window, closes the pass report and the work file, and
+// fills `OrderedKeys` from `KeyTable`.
+void orderPasses(MainWindow& window, FileChannels& files, RunState& state,
+                 const StepEntry& enterStep);
+
+// Insertion with moves: keys of `KeyTable` slots 0 to 1023 up to the first 0 go into `ordered`
+// in ascending order, a key equal to stored ones after all of them. Every insertion moves the
+// slots from 1022 down, empty ones too.
+void orderPassKeys(const PassKeyTable& keyTable, PassKeyTable& ordered, const StepEntry& enterStep);
+
+// The `KeyTable` slot of the pass in `OrderedKeys` slot `orderedSlot`: the n-th of a run of
+// equal ordered keys takes the n-th slot that holds that key.
+int keyTableSlotOf(const PassKeyTable& keyTable, const PassKeyTable& ordered, int orderedSlot);
+
+// The record of the pass in `OrderedKeys` slot `orderedSlot` (not 0): the work file is opened
+// on channel 1, read from its first line up to the pass's line, and closed again.
+std::string fetchPassRecord(FileChannels& files, const RunState& state, int orderedSlot,
+                            const RowSteps& steps, const StepEntry& enterStep);
+
+}  // namespace pasken

@@ -1,0 +1,227 @@
+#include "timetable/program_flow.h"
+
+#include "channels/file_system.h"
+#include "channels/text_conversion.h"
+#include "timetable/messages.h"
+#include "timetable/pass_ordering.h"
+#include "timetable/pass_report_reader.h"
+#include "timetable/printed_timetable.h"
+#include "timetable/step_numbers.h"
+#include "timetable/timetable_file.h"
+
+namespace pasken {
+
+namespace {
+
+bool answered(const std::string& answer, std::string_view letter) {
+  return compareText(answer, letter) == 0;
+}
+
+}  // namespace
+
+ProgramFlow::ProgramFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer)
+    : window_(window),
+      files_(files),
+      printer_(printer),
+      enterStep_([this](int step) { enterStep(step); }) {}
+
+void ProgramFlow::enterStep(int step) {
+  setCurrentStep(step);
+  window_.statementBoundary();
+}
+
+// The road of a run. After an error the handler goes on with the ordering (a report that ended
+// inside a group: the run goes on as after a normal end of reading) or with the file question;
+// a run that failed never consumes its pass report, and the file phase then runs only when the
+// timetable was ordered and the file phase itself did not fail.
+int ProgramFlow::run() {
+  showBanner();
+  askQuestions();
+  armErrorHandler();
+  const bool read = trapped([&] {
+    openPassReport();
+    readPassReport(files_, state_, enterStep_);
+  });
+  if (read || reportEndedInsideGroup_) {
+    ordered_ = trapped([&] { orderPasses(window_, files_, state_, enterStep_); });
+    if (ordered_) trapped([&] { printingPhase(); });
+  }
+  trapped([&] { fileQuestion(); });
+  if (!failed()) trapped([&] { endPart(); });
+  if (!failed()) return exitStatus::completed;
+  endAfterFailure();
+  return exitStatus::afterError;
+}
+
+template <class Stretch>
+bool ProgramFlow::trapped(Stretch&& stretch) {
+  try {
+    stretch();
+    return true;
+  } catch (const RuntimeError& error) {
+    if (!handler_.take(error)) throw;
+    handleError();
+    return false;
+  }
+}
+
+bool ProgramFlow::failed() const { return handler_.busy() && !reportEndedInsideGroup_; }
+
+void ProgramFlow::handleError() {
+  const int number = handler_.errorNumber();
+  enterStep(step::takeError);
+  enterStep(step::keepErrorStep);
+  state_.errorStep = handler_.errorStepNumber();
+  enterStep(step::testInputPastEnd);
+  // Input past the end is the report ending inside a group only while the report is read; the
+  // ordering has not run then. Later it is a work file that lost lines, an error like any other.
+  if (number == error::inputPastEnd && !ordered_) {
+    reportEndedInsideGroup_ = true;
+    return;
+  }
+  enterStep(step::testFileNotFound);
+  if (number == error::fileNotFound) {
+    enterStep(step::keepMissingFileStep);
+    state_.errorStep = handler_.errorStepNumber();
+    enterStep(step::testReportOpening);
+    if (state_.errorStep == step::openPassReport) {
+      enterStep(step::showMissingReportGap);
+      window_.writeLine("");
+      window_.writeLine("");
+      enterStep(step::showMissingReport);
+      window_.writeLine(message::passReportMissing);
+      enterStep(step::missingReportToFileQuestion);
+      return;
+    }
+    enterStep(step::missingFileToErrorLine);
+  } else {
+    enterStep(step::testEmptyReport);
+    if (number == error::emptyPassReport) window_.writeLine(message::passReportEmpty);
+  }
+  showErrorLine(number);
+  enterStep(step::errorToFileQuestion);
+}
+
+// 'Error ', then the error number and its step as integer items, then the pause.
+void ProgramFlow::showErrorLine(int number) {
+  enterStep(step::showErrorLine);
+  window_.printItem(std::string(message::errorLineStart), Separator::none);
+  window_.printItem(Number{double(number), NumberKind::int32}, Separator::none);
+  window_.printItem(Number{double(state_.errorStep), NumberKind::int32}, Separator::endLine);
+  window_.pauseProgram();
+}
+
+void ProgramFlow::showBanner() {
+  enterStep(step::bannerRule);
+  window_.writeLine(message::bannerRule);
+  enterStep(step::bannerGapAboveTitle);
+  window_.writeLine("");
+  enterStep(step::bannerTitle);
+  window_.writeLine(message::bannerTitle);
+  enterStep(step::bannerGapBelowTitle);
+  window_.writeLine("");
+  enterStep(step::bannerVersion);
+  window_.writeLine(message::bannerVersion);
+  enterStep(step::bannerGapBelowVersion);
+  window_.writeLine("");
+  enterStep(step::bannerClosingRule);
+  window_.writeLine(message::bannerRule);
+  enterStep(step::bannerGapBelow);
+  for (int line = 0; line < 3; ++line) window_.writeLine("");
+  enterStep(step::nameThePassReport);
+  state_.reportFileName = passReportName;
+}
+
+void ProgramFlow::askQuestions() {
+  enterStep(step::askElevation);
+  state_.elevationThreshold = window_.inputNumber(
+      message::elevationQuestion, PromptKind::promptAndQuestion, NumberKind::single);
+  enterStep(step::askPrint);
+  state_.printAnswer = window_.inputText(message::printQuestion, PromptKind::promptAndQuestion);
+  enterStep(step::askFile);
+  state_.fileAnswer = window_.inputText(message::fileQuestion, PromptKind::promptAndQuestion);
+}
+
+void ProgramFlow::armErrorHandler() {
+  enterStep(step::armErrorHandler);
+  handler_.arm();
+}
+
+void ProgramFlow::openPassReport() {
+  enterStep(step::openPassReport);
+  files_.openFile(state_.reportFileName, FileMode::input, shareReadWrite, channel::passReport);
+  enterStep(step::testReportLength);
+  if (files_.fileLength(channel::passReport) == 0) raiseError(error::emptyPassReport);
+  enterStep(step::openWorkFile);
+  files_.openFile(std::string(workFileName), FileMode::output, shareRead, channel::workFile);
+  enterStep(step::createKeyTable);
+  state_.keyTable = PassKeyTable();
+  enterStep(step::createOrderedKeys);
+  state_.orderedKeys = PassKeyTable();
+  enterStep(step::resetKeptPassCount);
+  state_.keptPassCount = 0;
+  enterStep(step::resetPageNumbers);
+  state_.pageNumber = 1;
+  state_.filePageNumber = 1;
+}
+
+void ProgramFlow::printingPhase() {
+  enterStep(step::testPrintAnswer);
+  if (answered(state_.printAnswer, "N") || answered(state_.printAnswer, "n")) return;
+  printTimetable(printer_, files_, state_, enterStep_);
+}
+
+void ProgramFlow::fileQuestion() {
+  enterStep(step::fileQuestion);
+  enterStep(step::testFileAnswer);
+  if (!answered(state_.fileAnswer, "Y") && !answered(state_.fileAnswer, "y")) return;
+  // Without an ordered timetable the file would replace an existing Pasken.txt by an empty one;
+  // after its own failure it would only fail again.
+  if (!ordered_ || fileEntered_) return;
+  fileEntered_ = true;
+  writeTimetableFile(window_, files_, state_, enterStep_);
+}
+
+// A complete run leaves no work file and an empty pass report, so that a report becomes a
+// timetable once.
+void ProgramFlow::endPart() {
+  enterStep(step::endPart);
+  enterStep(step::deleteWorkFile);
+  files_.deleteFile(std::string(workFileName));
+  enterStep(step::deletePassReport);
+  files_.deleteFile(state_.reportFileName);
+  enterStep(step::createEmptyPassReport);
+  files_.openFile(state_.reportFileName, FileMode::update, shareReadWrite, channel::passReport);
+  enterStep(step::closeReportChannel);
+  files_.closeChannels({channel::passReport});
+  enterStep(step::closeWorkChannel);
+  files_.closeChannels({channel::workFile});
+  enterStep(step::closeTimetableChannel);
+  files_.closeChannels({channel::timetableFile});
+  enterStep(step::endProgram);
+}
+
+// After a failure the pass report stays as it was: it has not become a complete timetable.
+// The channels are closed first, since the work file may still be open on one of them. The run
+// has already failed and said why, so a clean-up step that fails as well (the final byte of
+// Pasken.txt on a disk that is full, a folder named work.dat) is not reported a second time;
+// the steps after it still run.
+void ProgramFlow::endAfterFailure() {
+  enterStep(step::endPart);
+  const auto cleanUp = [this](int cleanUpStep, auto&& action) {
+    enterStep(cleanUpStep);
+    try {
+      action();
+    } catch (const RuntimeError&) {
+    }
+  };
+  cleanUp(step::closeReportChannel, [this] { files_.closeChannels({channel::passReport}); });
+  cleanUp(step::closeWorkChannel, [this] { files_.closeChannels({channel::workFile}); });
+  cleanUp(step::closeTimetableChannel, [this] { files_.closeChannels({channel::timetableFile}); });
+  cleanUp(step::deleteWorkFile, [this] {
+    if (fileExists(std::string(workFileName))) files_.deleteFile(std::string(workFileName));
+  });
+  enterStep(step::endProgram);
+}
+
+}  // namespace pasken

@@ -1,0 +1,53 @@
+// The program's one procedure, from the banner to the end part: the questions, the phases in
+// their fixed order, and the single error handler that decides where a run goes on after a
+// failure.
+#pragma once
+
+#include "channels/file_channels.h"
+#include "channels/main_window.h"
+#include "channels/printer_channel.h"
+#include "channels/runtime_error.h"
+#include "timetable/run_state.h"
+#include "timetable/step_entry.h"
+
+namespace pasken {
+
+class ProgramFlow {
+ public:
+  ProgramFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer);
+
+  // Runs once and returns the exit status. An error that the handler does not take propagates
+  // as RuntimeError; a closed window or an interrupt as ProgramEnd.
+  int run();
+
+ private:
+  void enterStep(int step);
+  // Runs a stretch of steps. An error raised in it goes to the handler, which takes one error
+  // per run; the stretch is then abandoned and false returned. Any later error propagates.
+  template <class Stretch>
+  bool trapped(Stretch&& stretch);
+  void handleError();
+  void showErrorLine(int number);
+  bool failed() const;
+
+  void showBanner();
+  void askQuestions();
+  void armErrorHandler();
+  void openPassReport();
+  void printingPhase();
+  void fileQuestion();
+  void endPart();
+  void endAfterFailure();
+
+  MainWindow& window_;
+  FileChannels& files_;
+  PrinterChannel& printer_;
+  ErrorHandler handler_;
+  RunState state_;
+  StepEntry enterStep_;
+  bool reportEndedInsideGroup_ = false;
+  bool ordered_ = false;
+  bool fileEntered_ = false;
+};
+
+}  // namespace pasken

@@ -1,0 +1,210 @@
+// The fixed numbers of the program's steps. The running step is recorded as each step begins,
+// and error lines, the pause and the untrapped-error report show it, so these numbers are part
+// of what the user sees and must never be renumbered.
+#pragma once
+
+namespace pasken {
+
+namespace step {
+// Banner and questions.
+inline constexpr int bannerRule = 1;
+inline constexpr int bannerGapAboveTitle = 2;
+inline constexpr int bannerTitle = 3;
+inline constexpr int bannerGapBelowTitle = 4;
+inline constexpr int bannerVersion = 5;
+inline constexpr int bannerGapBelowVersion = 6;
+inline constexpr int bannerClosingRule = 7;
+inline constexpr int bannerGapBelow = 8;
+inline constexpr int nameThePassReport = 14;
+inline constexpr int askElevation = 16;
+inline constexpr int askPrint = 17;
+inline constexpr int askFile = 18;
+
+// Opening.
+inline constexpr int armErrorHandler = 21;
+inline constexpr int openPassReport = 22;
+inline constexpr int testReportLength = 23;
+inline constexpr int openWorkFile = 24;
+inline constexpr int createKeyTable = 25;
+inline constexpr int createOrderedKeys = 26;
+inline constexpr int resetKeptPassCount = 27;
+inline constexpr int resetPageNumbers = 28;
+
+// Reading the pass report.
+inline constexpr int readFirstLine = 29;
+inline constexpr int testReportEnd = 30;
+inline constexpr int readGroupLine1 = 31;
+inline constexpr int readGroupLine2 = 32;
+inline constexpr int readGroupLine3 = 33;
+inline constexpr int readGroupLine4 = 34;
+inline constexpr int testHeadingInLine2 = 35;
+inline constexpr int cutNameFromLine4 = 36;
+inline constexpr int padNameFromLine4 = 37;
+inline constexpr int skipHeadingLine1 = 38;
+inline constexpr int skipHeadingLine2 = 39;
+inline constexpr int skipHeadingLine3 = 40;
+inline constexpr int headingInLine2Done = 41;
+inline constexpr int testHeadingInLine1 = 43;
+inline constexpr int cutNameFromLine3 = 44;
+inline constexpr int padNameFromLine3 = 45;
+inline constexpr int skipShortHeadingLine1 = 46;
+inline constexpr int skipShortHeadingLine2 = 47;
+inline constexpr int headingInLine1Done = 48;
+inline constexpr int testAosCentury = 52;
+inline constexpr int normaliseAosCentury = 53;
+inline constexpr int testTcaCentury = 55;
+inline constexpr int normaliseTcaCentury = 56;
+inline constexpr int testLosCentury = 58;
+inline constexpr int normaliseLosCentury = 59;
+inline constexpr int composeAosSegment = 64;
+inline constexpr int composeTcaSegment = 65;
+inline constexpr int composeLosSegment = 66;
+inline constexpr int filterElevation = 70;
+inline constexpr int writePassRecord = 71;
+inline constexpr int composeKeyText = 73;
+inline constexpr int storePassKey = 77;
+inline constexpr int countKeptPass = 78;
+inline constexpr int nextGroup = 79;
+inline constexpr int readingOver = 80;
+
+// The error handler.
+inline constexpr int takeError = 82;
+inline constexpr int keepErrorStep = 83;
+inline constexpr int testInputPastEnd = 84;
+inline constexpr int testFileNotFound = 85;
+inline constexpr int testEmptyReport = 86;
+inline constexpr int showErrorLine = 88;
+inline constexpr int errorToFileQuestion = 89;
+inline constexpr int keepMissingFileStep = 205;
+inline constexpr int testReportOpening = 206;
+inline constexpr int missingFileToErrorLine = 207;
+inline constexpr int showMissingReportGap = 209;
+inline constexpr int showMissingReport = 210;
+inline constexpr int missingReportToFileQuestion = 211;
+
+// Ordering the passes.
+inline constexpr int orderingBegins = 91;
+inline constexpr int showOrdering = 92;
+inline constexpr int closePassReport = 93;
+inline constexpr int closeWorkFile = 94;
+inline constexpr int copyFirstKey = 97;
+inline constexpr int takeNextKey = 98;
+inline constexpr int testKeysEnd = 99;
+inline constexpr int scanOrderedSlot = 100;
+inline constexpr int testAppend = 101;
+inline constexpr int appendKey = 102;
+inline constexpr int appendDone = 103;
+inline constexpr int testInsertAfter = 104;
+inline constexpr int beginMovesAfter = 105;
+inline constexpr int moveSlotAfter = 106;
+inline constexpr int nextMoveAfter = 107;
+inline constexpr int insertKeyAfter = 108;
+inline constexpr int insertAfterDone = 109;
+inline constexpr int testInsertBefore = 110;
+inline constexpr int beginMovesBefore = 111;
+inline constexpr int moveSlotBefore = 112;
+inline constexpr int nextMoveBefore = 113;
+inline constexpr int insertKeyBefore = 114;
+inline constexpr int insertBeforeDone = 115;
+inline constexpr int nextOrderedSlot = 116;
+inline constexpr int scanAgain = 117;
+inline constexpr int nextKey = 118;
+inline constexpr int orderingOver = 119;
+inline constexpr int orderingDone = 120;
+
+// The printed timetable.
+inline constexpr int testPrintAnswer = 121;
+inline constexpr int selectPrinterType = 122;
+inline constexpr int resetPrinterRows = 123;
+inline constexpr int nextPrinterSlot = 124;
+inline constexpr int testPrinterSlot = 125;
+inline constexpr int printingOver = 165;
+
+// The file question and the end part.
+inline constexpr int fileQuestion = 166;
+inline constexpr int testFileAnswer = 167;
+inline constexpr int endPart = 168;
+inline constexpr int deleteWorkFile = 169;
+inline constexpr int deletePassReport = 170;
+inline constexpr int createEmptyPassReport = 171;
+inline constexpr int closeReportChannel = 172;
+inline constexpr int closeWorkChannel = 173;
+inline constexpr int closeTimetableChannel = 174;
+inline constexpr int endProgram = 175;
+
+// compassName, shared by both sinks.
+inline constexpr int compassNameBegins = 177;
+inline constexpr int readAzimuth = 178;
+inline constexpr int firstCompassTest = 179;  // one test per name, 179 to 186
+inline constexpr int compassNameReturns = 187;
+
+// The timetable file.
+inline constexpr int filePhaseBegins = 213;
+inline constexpr int openTimetableFile = 214;
+inline constexpr int resetFileRows = 215;
+inline constexpr int nextFileSlot = 216;
+inline constexpr int testFileSlot = 217;
+inline constexpr int showCompletionGap = 218;
+inline constexpr int showCompletion = 219;
+inline constexpr int beepCompletion = 220;
+inline constexpr int waitAfterCompletion = 221;
+inline constexpr int completionToEndPart = 222;
+inline constexpr int nextFileRow = 262;
+inline constexpr int fileWalkOver = 263;
+}  // namespace step
+
+// The steps of one timetable row. Paper and file produce rows alike, each under its own numbers.
+struct RowSteps {
+  int searchKey;
+  int openWorkFile;
+  int beginReading;
+  int readRecordLine;
+  int nextRecordLine;
+  int closeWorkFile;
+  int testPageStart;
+  int pageMark;
+  int heading1;
+  int heading2;
+  int headingGap;
+  int firstRowOfPage;
+  int testLastRowOfPage;
+  int lastRowOfPage;
+  int nextRowOfPage;
+  int takeAosAzimuth;  // then the compass name, the joined text and its store: 4 steps a direction
+  int takeTcaAzimuth;
+  int takeLosAzimuth;
+  int printAosPart;
+  int printTcaPart;
+  int printLosPart;
+  int rowGap;
+  int nextSlot;
+};
+
+inline constexpr RowSteps printerRowSteps{126, 127, 128, 129, 130, 131, 132, 133,
+                                          134, 135, 136, 137, 139, 140, 142, 146,
+                                          150, 154, 160, 161, 162, 163, 164};
+inline constexpr RowSteps fileRowSteps{224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
+                                       237, 238, 240, 244, 248, 252, 258, 259, 260, 261, 262};
+
+// The steps of a page mark: printPageMark on paper, writeFilePageMark in the file.
+struct PageMarkSteps {
+  int begins;
+  int testFirstPage;
+  int gapAboveFirstPageLine;
+  int firstPageLine;
+  int gapBelowFirstPageLine;
+  int testLaterPage;
+  int formFeed;
+  int gapAbovePageLine;
+  int pageLine;
+  int gapBelowPageLine;
+  int countPage;
+  int returns;
+};
+
+inline constexpr PageMarkSteps printerPageMarkSteps{189, 190, 191, 192, 193, 195,
+                                                    196, 197, 198, 199, 201, 202};
+inline constexpr PageMarkSteps filePageMarkSteps{265, 266, 267, 268, 269, 271,
+                                                 272, 273, 274, 275, 277, 278};
+
+}  // namespace pasken
