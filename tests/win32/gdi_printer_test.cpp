@@ -5,72 +5,33 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <regex>
 #include <string>
-#include <thread>
 
 #include "channels/printer_device.h"
-#include "support/temporary_folder.h"
+#include "win32/pasken_window.h"
+#include "win32/print_jobs.h"
 
 namespace pasken {
 namespace {
 
-using testing::fileBytes;
+using namespace testing;
 
-std::filesystem::path printJobsFolder() {
-  const char* folder = std::getenv("PASKEN_PRINT_JOBS");
-  if (!folder) return {};
-  return std::filesystem::path(std::string("Z:") + folder);
-}
-
-// The PDF of the job titled `title`, once the print server has stored it. The server
-// converts and stores jobs at its own pace; a minute is far more than it needs.
-std::string jobTitled(const std::string& title) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  do {
-    for (const auto& entry : std::filesystem::directory_iterator(printJobsFolder())) {
-      if (entry.path().extension() != ".title" || fileBytes(entry.path().string()) != title)
-        continue;
-      std::filesystem::path pdf = entry.path();
-      pdf.replace_extension(".pdf");
-      if (std::filesystem::exists(pdf)) return fileBytes(pdf.string());
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  } while (std::chrono::steady_clock::now() < deadline);
-  return {};
-}
-
-// A job name of this test's own, so that jobs of tests running at the same time are told
-// apart.
+// A job name of this test's own, so that its jobs are told apart from those of others.
 std::string jobName(const char* what) {
   return std::string("Pasken ") + what + " " + std::to_string(GetCurrentProcessId());
 }
 
 // Wine numbers the spool files of print jobs per process, so two processes printing at the
-// same time in one wine prefix collide on the same file. The tests, which run in parallel,
-// take turns through a mutex of the whole system.
+// same time in one wine prefix collide on the same file: the tests take turns.
 class GdiPrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(printJobsFolder().empty()) << "no print server: run scripts/test-windows";
-    ASSERT_NE(turn_, nullptr);
-    ASSERT_NE(WaitForSingleObject(turn_, INFINITE), WAIT_FAILED);
     ASSERT_TRUE(printer.hasDefaultPrinter());
   }
-  void TearDown() override {
-    if (turn_) ReleaseMutex(turn_);
-  }
-  ~GdiPrinterTest() override {
-    if (turn_) CloseHandle(turn_);
-  }
 
+  Turn printing{"Pasken.PrintingTests"};
   PrinterDevice& printer = systemPrinter();
-
- private:
-  HANDLE turn_ = CreateMutexA(nullptr, FALSE, "Pasken.PrintingTests");
 };
 
 // The server's printer is A4 (595 by 842 points) with margins of 12 points left and right,
@@ -104,9 +65,7 @@ TEST_F(GdiPrinterTest, EachDocumentIsAJobDrawnInTheMinchoTypeface) {
     SCOPED_TRACE(name);
     std::string pdf = jobTitled(name);
     ASSERT_FALSE(pdf.empty()) << "no job";
-    EXPECT_TRUE(std::regex_search(pdf, std::regex("/FontName */[A-Z]{6}\\+IPAMincho")))
-        << "IPAMincho, a subset embedded";
-    EXPECT_NE(pdf.find("/FontFile2"), std::string::npos) << "the TrueType font embedded";
+    EXPECT_TRUE(embedsIpaMincho(pdf));
   }
 }
 
@@ -120,7 +79,7 @@ TEST_F(GdiPrinterTest, ASheetWithNothingDrawnIsStillAPage) {
   printer.endDocument();
   std::string pdf = jobTitled(name);
   ASSERT_FALSE(pdf.empty()) << "no job";
-  EXPECT_TRUE(std::regex_search(pdf, std::regex("/Type */Pages[^>]*/Count 2")));
+  EXPECT_EQ(pageCount(pdf), 2);
 }
 
 }  // namespace

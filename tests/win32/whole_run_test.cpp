@@ -1,0 +1,86 @@
+// Whole runs of pasken.exe in its window, each answer typed once its question is on the
+// screen: the timetable file must be the one that the rules of the timetable give, byte for
+// byte, as on Linux.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/generated_report.h"
+#include "app/realistic_report.h"
+#include "app/timetable_expectation.h"
+#include "support/temporary_folder.h"
+#include "timetable/shift_jis.h"
+#include "win32/pasken_window.h"
+
+namespace pasken {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+// Runs pasken.exe on `report` in a folder of its own.
+class WholeRun : public ::testing::Test {
+ protected:
+  static constexpr unsigned long unanswered = 0xFFFFFFFF;
+
+  unsigned long runOn(const std::string& report, const Answers& answers) {
+    writeFileBytes(path("Satinfo.txt"), report);
+    PaskenWindow pasken(folder.path());
+    if (!pasken.answerQuestions(answers)) return unanswered;
+    return pasken.exitStatus();
+  }
+
+  std::string path(const char* name) const { return folder.path() + "\\" + name; }
+
+  TemporaryFolder folder;
+};
+
+class RealisticRun : public WholeRun, public ::testing::WithParamInterface<RealisticCase> {};
+
+TEST_P(RealisticRun, WritesTheTimetableOfTheKeptPasses) {
+  const RealisticCase c = GetParam();
+  const std::string report = fileBytes(data + "/" + c.report);
+  EXPECT_EQ(runOn(report, {std::to_string(c.threshold), "N", "Y"}), 0u);
+  EXPECT_EQ(fileBytes(path("Pasken.txt")),
+            expectedTimetableFile(reportLines(report)[0], expectedRows(c.list, report, c.threshold)));
+  EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
+  EXPECT_FALSE(fs::exists(path("work.dat")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RealisticRun, ::testing::ValuesIn(realisticCases),
+                         [](const ::testing::TestParamInfo<RealisticCase>& info) {
+                           return realisticCaseName(info.param);
+                         });
+
+class GeneratedRun : public WholeRun, public ::testing::WithParamInterface<int> {};
+
+// 30 passes make two pages; 1,024, as many as the program takes, make 36.
+TEST_P(GeneratedRun, WritesPagesOf29Rows) {
+  const std::string title = "GENERATED PASS REPORT";
+  const auto sections = interleavedSections(GetParam(), 3);
+  EXPECT_EQ(runOn(generatedReport(title, sections), {"0", "N", "Y"}), 0u);
+  EXPECT_EQ(fileBytes(path("Pasken.txt")), expectedTimetableFile(title, expectedRows(sections, 0)));
+  EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
+  EXPECT_FALSE(fs::exists(path("work.dat")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, GeneratedRun, ::testing::Values(30, 1024));
+
+// The big report keeps 1,036 passes at 4 degrees: the 1026th finds no slot, and the error
+// handler's pause waits for a key before the program ends, leaving the report as it was.
+TEST_F(WholeRun, KeepsTheReportWhenItHasTooManyPasses) {
+  const std::string report = fileBytes(data + "/satinfo-big.txt");
+  writeFileBytes(path("Satinfo.txt"), report);
+  PaskenWindow pasken(folder.path());
+  ASSERT_TRUE(pasken.answerQuestions({"4", "N", "Y"}));
+  ASSERT_TRUE(pasken.waitForText("Error  9  77 "));
+  ASSERT_TRUE(pasken.waitForText(sjis("任意のキーを押してください")));
+  pasken.typeCharacters(" ");
+  EXPECT_EQ(pasken.exitStatus(), 1u);
+  EXPECT_EQ(fileBytes(path("Satinfo.txt")), report);
+  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+  EXPECT_FALSE(fs::exists(path("work.dat")));
+}
+
+}  // namespace
+}  // namespace pasken
