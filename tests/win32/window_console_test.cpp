@@ -162,6 +162,57 @@ TEST_F(WindowConsoleTest, ScrollBarsOnlyWhenTheGridDoesNotFitAndNotMaximized) {
   EXPECT_EQ(bars(), std::make_pair(true, true)) << "restored";
 }
 
+// The window as painted: black text on white, every character in its cells. The grid's extent
+// is the range of the scroll bars.
+TEST_F(WindowConsoleTest, PaintsTheGridBlackOnWhite) {
+  console->show("M \x93\xfa");  // M, a blank, 日 in the cells 2 and 3
+  console->pollKeys(keys);
+  HideCaret(window);  // the cursor's mark is no part of the text
+  UpdateWindow(window);
+  SCROLLINFO across{sizeof across, SIF_RANGE}, down{sizeof down, SIF_RANGE};
+  GetScrollInfo(window, SB_HORZ, &across);
+  GetScrollInfo(window, SB_VERT, &down);
+  const int cellWidth = (across.nMax + 1) / 80, cellHeight = (down.nMax + 1) / 24;
+  ASSERT_GT(cellWidth, 0);
+  ASSERT_GT(cellHeight, 0);
+
+  RECT client;
+  GetClientRect(window, &client);
+  HDC windowDc = GetDC(window);
+  HDC copy = CreateCompatibleDC(windowDc);
+  BITMAPINFO format{};
+  format.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HBITMAP picture = CreateDIBSection(windowDc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(copy, picture);
+  BitBlt(copy, 0, 0, client.right, client.bottom, windowDc, 0, 0, SRCCOPY);
+  GdiFlush();
+  auto pixel = [&](int x, int y) { return static_cast<const DWORD*>(bits)[y * client.right + x] & 0xFFFFFF; };
+  // The pixels of the cells [first, last] of row 0: how many are black, how many not white.
+  struct Ink {
+    int black = 0;
+    int notWhite = 0;
+  };
+  auto inkIn = [&](int first, int last) {
+    Ink ink;
+    for (int y = 0; y < cellHeight; ++y) {
+      for (int x = first * cellWidth; x < (last + 1) * cellWidth && x < client.right; ++x) {
+        ink.black += pixel(x, y) == 0;
+        ink.notWhite += pixel(x, y) != 0xFFFFFF;
+      }
+    }
+    return ink;
+  };
+  EXPECT_GT(inkIn(0, 0).black, 0) << "M";
+  EXPECT_EQ(inkIn(1, 1).notWhite, 0) << "the blank";
+  EXPECT_GT(inkIn(2, 3).black, 0) << "日";
+  EXPECT_EQ(inkIn(4, client.right / cellWidth).notWhite, 0) << "the rest of the row";
+  SelectObject(copy, previous);
+  DeleteObject(picture);
+  DeleteDC(copy);
+  ReleaseDC(window, windowDc);
+}
+
 // What the program shows after its window has gone (the report of an error at its end) comes
 // in a message box instead, without the request to press a key.
 TEST_F(WindowConsoleTest, TextShownAfterTheWindowClosedComesInAMessageBox) {
