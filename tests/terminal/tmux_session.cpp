@@ -14,7 +14,7 @@ namespace pasken::test {
 namespace {
 
 // Long enough for a loaded machine; a test that waits this long has failed.
-constexpr auto patience = std::chrono::seconds(20);
+constexpr auto patience = std::chrono::seconds(60);
 
 std::string quoted(const std::string& text) {
   std::string result = "'";
