@@ -60,8 +60,7 @@ class CheckingDevice : public PrinterDevice {
           "characters stand on the grid");
     const int width = characterPitch * static_cast<int>(bytes.size());
     const int printableWidth = metrics_.physicalWidth - metrics_.offsetX - metrics_.rightStrip();
-    const int printableHeight =
-        metrics_.physicalHeight - metrics_.offsetY - metrics_.bottomStrip();
+    const int printableHeight = metrics_.physicalHeight - metrics_.offsetY - metrics_.bottomStrip();
     check(x == 0 || x + width < printableWidth, "a character ends inside the printable width");
     check(y + metrics_.characterHeight < printableHeight,
           "a character's line lies inside the printable height");

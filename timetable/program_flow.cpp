@@ -202,17 +202,25 @@ void ProgramFlow::endPart() {
 }
 
 // After a failure the pass report stays as it was: it has not become a complete timetable.
-// The channels are closed first, since the work file may still be open on one of them.
+// The channels are closed first, since the work file may still be open on one of them. The run
+// has already failed and said why, so a clean-up step that fails as well (the final byte of
+// Pasken.txt on a disk that is full, a folder named work.dat) is not reported a second time;
+// the steps after it still run.
 void ProgramFlow::endAfterFailure() {
   enterStep(step::endPart);
-  enterStep(step::closeReportChannel);
-  files_.closeChannels({channel::passReport});
-  enterStep(step::closeWorkChannel);
-  files_.closeChannels({channel::workFile});
-  enterStep(step::closeTimetableChannel);
-  files_.closeChannels({channel::timetableFile});
-  enterStep(step::deleteWorkFile);
-  if (fileExists(std::string(workFileName))) files_.deleteFile(std::string(workFileName));
+  const auto cleanUp = [this](int cleanUpStep, auto&& action) {
+    enterStep(cleanUpStep);
+    try {
+      action();
+    } catch (const RuntimeError&) {
+    }
+  };
+  cleanUp(step::closeReportChannel, [this] { files_.closeChannels({channel::passReport}); });
+  cleanUp(step::closeWorkChannel, [this] { files_.closeChannels({channel::workFile}); });
+  cleanUp(step::closeTimetableChannel, [this] { files_.closeChannels({channel::timetableFile}); });
+  cleanUp(step::deleteWorkFile, [this] {
+    if (fileExists(std::string(workFileName))) files_.deleteFile(std::string(workFileName));
+  });
   enterStep(step::endProgram);
 }
 

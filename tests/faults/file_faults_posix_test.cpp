@@ -1,0 +1,151 @@
+// Whole runs of pasken against files that fail it for real: a timetable file it may not write,
+// a folder or a name where the work file cannot be made, a pass report that cannot be read, a
+// report line too long to read. Each run must show the error's number and step with the
+// handler's pause, end with status 1, and leave the pass report as it was and no work file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/pasken_run.h"
+#include "app/transcript.h"
+#include "faults/unprivileged_run.h"
+#include "timetable/report_lines.h"
+
+namespace pasken {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+const std::string answers = "10\nN\nY\n\n";  // the last line is the key for the pause
+
+class FileFault : public ::testing::Test {
+ protected:
+  fs::path path(const char* name) const { return fs::path(folder.path()) / name; }
+  std::string bytes(const char* name) const { return fileBytes(path(name).string()); }
+  void give(const char* name, const std::string& content) {
+    writeFileBytes(path(name).string(), content);
+  }
+
+  // Runs as a user that permissions hold for; skips the test when there is none.
+  RunResult runUnprivileged() {
+    openToEveryone(folder.path());
+    const std::optional<RunResult> result = runPaskenUnprivileged(folder.path(), answers);
+    if (!result) ADD_FAILURE() << "the test runs as root and cannot give its rights up";
+    return result.value_or(RunResult{});
+  }
+
+  // A run that failed: the pass report as it was and no work file left behind.
+  void expectFailedRun(const RunResult& result, const std::string& transcript) {
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.transcript, transcript);
+    EXPECT_EQ(bytes("Satinfo.txt"), report);
+    EXPECT_FALSE(fs::is_regular_file(path("work.dat")));
+  }
+
+  const std::string report = joinedWithCrLf(exampleReportLines());
+  TemporaryFolder folder;
+};
+
+TEST_F(FileFault, ReadOnlyTimetableFileIsReportedAndKept) {
+  give("Satinfo.txt", report);
+  give("Pasken.txt", "an older timetable\r\n");
+  ::chmod(path("Pasken.txt").c_str(), 0444);
+  const RunResult result = runUnprivileged();
+  expectFailedRun(result, openingTranscript("10", "N", "Y") + orderingTranscript +
+                              errorLineTranscript(75, 214));
+  EXPECT_EQ(bytes("Pasken.txt"), "an older timetable\r\n");
+}
+
+// The work file is opened at step 24, before anything is read: neither a folder that takes no
+// new file nor a folder of that name may let the run go further.
+TEST_F(FileFault, WorkFileThatCannotBeMadeStopsTheRunAtStep24) {
+  give("Satinfo.txt", report);
+  {
+    SCOPED_TRACE("a folder that takes no new file");
+    ::chmod(folder.path().c_str(), 0555);
+    const std::optional<RunResult> result = runPaskenUnprivileged(folder.path(), answers);
+    ::chmod(folder.path().c_str(), 0700);
+    ASSERT_TRUE(result) << "the test runs as root and cannot give its rights up";
+    expectFailedRun(*result, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 24));
+    EXPECT_FALSE(fs::exists(path("work.dat")));
+    EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+  }
+  {
+    SCOPED_TRACE("a folder named work.dat");
+    fs::create_directory(path("work.dat"));
+    give("work.dat/kept", "kept");
+    const RunResult result = runPasken(folder.path(), answers);
+    expectFailedRun(result, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 24));
+    EXPECT_EQ(bytes("work.dat/kept"), "kept");
+    EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+  }
+}
+
+// A pass report that is there but cannot be read is not a missing one (63): the run reports the
+// error at step 22 and leaves it alone.
+TEST_F(FileFault, PassReportThatCannotBeOpenedStopsTheRunAtStep22) {
+  {
+    SCOPED_TRACE("a folder named Satinfo.txt");
+    fs::create_directory(path("Satinfo.txt"));
+    const RunResult result = runPasken(folder.path(), answers);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.transcript, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 22));
+    EXPECT_TRUE(fs::is_directory(path("Satinfo.txt")));
+    fs::remove(path("Satinfo.txt"));
+  }
+  {
+    SCOPED_TRACE("a pass report without read permission");
+    give("Satinfo.txt", report);
+    ::chmod(path("Satinfo.txt").c_str(), 0200);
+    const RunResult result = runUnprivileged();
+    ::chmod(path("Satinfo.txt").c_str(), 0600);
+    expectFailedRun(result, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 22));
+  }
+  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+}
+
+// Lines of the example report (numbered from 1) and the steps that read them: the first line,
+// a line of the section heading's group, one it skips, and lines of the pass.
+struct LongLine {
+  std::size_t line;
+  int step;
+};
+
+TEST_F(FileFault, LineOver32767BytesStopsTheRunAtTheStepThatReadsIt) {
+  const LongLine cases[] = {{1, 29}, {4, 33}, {7, 39}, {10, 32}, {12, 34}};
+  for (const LongLine& longLine : cases) {
+    SCOPED_TRACE("line " + std::to_string(longLine.line));
+    std::vector<std::string> lines = exampleReportLines();
+    lines[longLine.line - 1] = std::string(32768, 'x');
+    const std::string tooLong = joinedWithCrLf(lines);
+    give("Satinfo.txt", tooLong);
+    const RunResult result = runPasken(folder.path(), answers);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.transcript,
+              openingTranscript("10", "N", "Y") + errorLineTranscript(15, longLine.step));
+    EXPECT_EQ(bytes("Satinfo.txt"), tooLong);
+    EXPECT_FALSE(fs::exists(path("work.dat")));
+    EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+  }
+}
+
+TEST_F(FileFault, LineOfExactly32767BytesIsRead) {
+  std::vector<std::string> lines = exampleReportLines();
+  lines[6] = std::string(32767, 'x');
+  give("Satinfo.txt", joinedWithCrLf(lines));
+  const RunResult result = runPasken(folder.path(), answers);
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "N", "Y") + orderingTranscript + completionTranscript);
+  EXPECT_EQ(bytes("Satinfo.txt"), "");
+  EXPECT_NE(bytes("Pasken.txt").find("SAT-7"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pasken

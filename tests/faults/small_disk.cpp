@@ -1,0 +1,55 @@
+#include "faults/small_disk.h"
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+namespace pasken::testing {
+
+namespace {
+
+// Once per process: its mounts from here on are its own.
+bool privateMountNamespace() {
+  static const bool made = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+                           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return made;
+}
+
+}  // namespace
+
+SmallDisk::SmallDisk(const std::filesystem::path& where, int pages) : where_(where) {
+  const std::string options = "size=" + std::to_string(pages * pageSize());
+  mounted_ = privateMountNamespace() &&
+             ::mount("tmpfs", where.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+  if (mounted_) ::umount2(where_.c_str(), MNT_DETACH);
+}
+
+std::uintmax_t SmallDisk::freePages() const {
+  struct statvfs status;
+  if (::statvfs(where_.c_str(), &status) != 0) return 0;
+  return status.f_bavail * status.f_frsize / pageSize();
+}
+
+void SmallDisk::leaveFreePages(std::uintmax_t pages) {
+  const std::uintmax_t taken = freePages() - pages;
+  std::ofstream filler(where_ / "filler", std::ios::binary);
+  const std::string page(pageSize(), 'f');
+  for (std::uintmax_t n = 0; n < taken; ++n) filler << page;
+}
+
+std::uintmax_t SmallDisk::pageSize() {
+  return static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE));
+}
+
+std::uintmax_t SmallDisk::pagesFor(std::uintmax_t bytes) {
+  return (bytes + pageSize() - 1) / pageSize();
+}
+
+}  // namespace pasken::testing

@@ -1,0 +1,90 @@
+// Pasken installed as a Linux program: `cmake --install` of this build into a staging folder
+// (DESTDIR) puts the program, its man page and its desktop entry where a package would, and
+// the installed program turns a pass report into its timetable like the built one.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/generated_report.h"
+#include "app/pasken_run.h"
+#include "app/timetable_expectation.h"
+#include "app/transcript.h"
+#include "faults/unprivileged_run.h"
+
+namespace pasken {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+// Installs this build under `staging` with the prefix /usr; the exit status of cmake.
+int installInto(const fs::path& staging, const fs::path& log) {
+  const std::string command = "DESTDIR='" + staging.string() +
+                              "' '" PASKEN_CMAKE_COMMAND "' --install '" PASKEN_BUILD_FOLDER
+                              "' --prefix /usr > '" +
+                              log.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+  const std::vector<std::string> lines = linesOf(text);
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class InstalledProgram : public ::testing::Test {
+ protected:
+  TemporaryFolder folder;
+  const fs::path staging = fs::path(folder.path()) / "staging";
+  const fs::path usr = staging / "usr";
+};
+
+TEST_F(InstalledProgram, LandsWithItsManPageAndDesktopEntry) {
+  ASSERT_EQ(installInto(staging, fs::path(folder.path()) / "install.log"), 0)
+      << fileBytes((fs::path(folder.path()) / "install.log").string());
+  struct stat program;
+  ASSERT_EQ(::stat((usr / "bin/pasken").c_str(), &program), 0);
+  EXPECT_TRUE(S_ISREG(program.st_mode) && (program.st_mode & S_IXOTH)) << "pasken runs for all";
+  EXPECT_EQ(fileBytes((usr / "share/man/man1/pasken.1").string()),
+            fileBytes(PASKEN_SOURCE_FOLDER "/docs/man/pasken.1"));
+  const std::string entry = fileBytes((usr / "share/applications/pasken.desktop").string());
+  EXPECT_TRUE(hasLine(entry, "[Desktop Entry]"));
+  EXPECT_TRUE(hasLine(entry, "Exec=pasken")) << "the installed program, found on PATH";
+  EXPECT_TRUE(hasLine(entry, "Terminal=true")) << "opened in a terminal";
+}
+
+TEST_F(InstalledProgram, TurnsAPassReportIntoItsTimetable) {
+  ASSERT_EQ(installInto(staging, fs::path(folder.path()) / "install.log"), 0);
+  const fs::path work = fs::path(folder.path()) / "satellites";
+  fs::create_directory(work);
+  const std::string title = "INSTALLED PASS REPORT";
+  const auto sections = interleavedSections(40, 3);
+  writeFileBytes((work / "Satinfo.txt").string(), generatedReport(title, sections));
+
+  const auto result = runProgram((usr / "bin/pasken").string(), work, "0\nN\nY\n", Rights::test);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->exitStatus, 0);
+  EXPECT_EQ(result->transcript,
+            openingTranscript("0", "N", "Y") + orderingTranscript + completionTranscript);
+  EXPECT_EQ(fileBytes((work / "Pasken.txt").string()),
+            expectedTimetableFile(title, expectedRows(sections, 0)));
+  EXPECT_EQ(fileBytes((work / "Satinfo.txt").string()), "");
+  EXPECT_FALSE(fs::exists(work / "work.dat"));
+}
+
+}  // namespace
+}  // namespace pasken
