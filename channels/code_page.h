@@ -12,19 +12,8 @@ inline bool isShiftJisLeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-// The character set of the user's locale (LC_CTYPE) as the platform names it, e.g. "UTF-8".
-std::string terminalCharset();
-
-// True for the names under which a platform knows Shift_JIS itself: text in such a character
-// set passes through unchanged.
-bool isShiftJisCharset(std::string_view charset);
-
-// Conversions to and from a named character set. A byte sequence that has no character in the
-// target becomes '?', one '?' per character (or per stray byte).
-std::string cp932ToCharset(std::string_view cp932, const std::string& charset);
-std::string charsetToCp932(std::string_view text, const std::string& charset);
-
-// The same for the locale's character set.
+// The terminal's character set is the locale's; when it is Shift_JIS itself, bytes pass
+// through unchanged. A byte that has no character is shown as '?'.
 std::string cp932ToTerminal(std::string_view cp932);
 std::string terminalToCp932(std::string_view typed);
 

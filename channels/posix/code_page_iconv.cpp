@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "channels/code_page.h"
+#include "channels/posix/charset_conversion.h"
 
 namespace pasken {
 

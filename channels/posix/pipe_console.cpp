@@ -8,6 +8,7 @@
 
 #include "channels/code_page.h"
 #include "channels/main_window.h"
+#include "channels/posix/charset_conversion.h"
 #include "channels/runtime_error.h"
 
 namespace pasken {

@@ -5,6 +5,7 @@
 
 #include "channels/code_page.h"
 #include "channels/console_device.h"
+#include "channels/posix/charset_conversion.h"
 #include "channels/posix/pipe_console.h"
 #include "channels/posix/terminal_console.h"
 

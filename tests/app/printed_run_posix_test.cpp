@@ -1,12 +1,16 @@
 // Whole runs of pasken that print, to a private CUPS server with a PDF printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <tuple>
 
 #include "app/generated_report.h"
 #include "app/pasken_run.h"
 #include "app/timetable_expectation.h"
 #include "app/transcript.h"
+#include "printing/printed_pdf.h"
 #include "printing/private_print_server.h"
 
 namespace pasken {
@@ -15,40 +19,107 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-// The AOS date and time of a row, as the PDF's text shows them.
-std::string aosOf(const std::string& row) { return row.substr(16, 17); }
+// The lines of a job's sheet in Shift_JIS, rebuilt from where pdftotext finds its words: each
+// word's bytes stand from the byte column its left edge is at, on the line its top is at, both
+// counted on the grid from the printable area's corner. A word off that grid, on a second sheet
+// or over another word is a failure.
+std::vector<std::string> gridLinesOf(const fs::path& pdf) {
+  struct Placed {
+    long line;
+    long column;
+    std::string bytes;
+    bool operator<(const Placed& other) const {
+      return std::tie(line, column) < std::tie(other.line, other.column);
+    }
+  };
+  std::vector<Placed> placed;
+  for (const PdfWord& word : wordsOf(pdf)) {
+    const long column = std::lround((word.xMin - offsetXPoints) / bytePoints);
+    const long line = std::lround((word.yMin - offsetYPoints) / linePoints);
+    EXPECT_EQ(word.page, 1) << word.text;
+    EXPECT_NEAR(word.xMin, offsetXPoints + bytePoints * column, 0.02) << word.text;
+    EXPECT_NEAR(word.yMin, offsetYPoints + linePoints * line, 0.02) << word.text;
+    if (column < 0 || line < 0) continue;
+    placed.push_back({line, column, sjis(word.text)});
+  }
+  std::sort(placed.begin(), placed.end());
+  std::vector<std::string> lines;
+  for (const Placed& word : placed) {
+    if (lines.size() <= std::size_t(word.line)) lines.resize(word.line + 1);
+    std::string& line = lines[word.line];
+    EXPECT_LE(line.size(), std::size_t(word.column)) << "overlapped on line " << word.line;
+    line.resize(std::max(line.size(), std::size_t(word.column)), ' ');
+    line += word.bytes;
+  }
+  return lines;
+}
 
-// Every page is a print job of its own; the last one leaves only when the program ends, after
-// Pasken.txt is complete. The file carries the same rows, numbered from page 1 again.
-TEST(PrintedRun, PrintsEveryPageAsAJobAndWritesTheSameTimetable) {
-  PrivatePrintServer server;
-  TemporaryFolder folder;
+std::string trimmedUtf8(std::string sjisLine) {
+  sjisLine.erase(sjisLine.find_last_not_of(' ') + 1);
+  return convertText(sjisLine, "CP932", "UTF-8");
+}
+
+void expectPrintedPage(const fs::path& pdf, const std::vector<std::string>& expected) {
+  const std::vector<std::string> printed = gridLinesOf(pdf);
+  EXPECT_EQ(printed.size(), expected.size());
+  for (std::size_t n = 0; n < std::min(printed.size(), expected.size()); ++n)
+    EXPECT_EQ(trimmedUtf8(printed[n]), trimmedUtf8(expected[n])) << "line " << n;
+}
+
+// 30 rows make two pages. Every page is a print job of its own, its lines on the grid in the
+// columns of the timetable file, in an embedded Mincho face; the last job leaves only when the
+// program ends. The file answer does not change what is printed, nor the print answer the file.
+TEST(PrintedRun, PrintAndFileAnswersDecideTheJobsAndTheFile) {
+  struct Case {
+    const char* print;
+    const char* file;
+    bool printed;
+    bool fileWritten;
+  };
+  const Case cases[] = {
+      {"Y", "Y", true, true},
+      {"Y", "N", true, false},
+      {"N", "Y", false, true},
+      {"n", "N", false, false},
+  };
   const std::string title = "PRINTED PASS REPORT";
   const auto sections = interleavedSections(30, 3);
-  writeFileBytes(folder.path() + "/Satinfo.txt", generatedReport(title, sections));
-
-  const RunResult result = runPasken(folder.path(), "0\nY\nY\n", Printer::testServer);
-  EXPECT_EQ(result.exitStatus, 0) << result.standardError;
-  EXPECT_EQ(result.transcript,
-            openingTranscript("0", "Y", "Y") + orderingTranscript + completionTranscript);
   const std::vector<std::string> rows = expectedRows(sections, 0);
-  EXPECT_EQ(fileBytes(folder.path() + "/Pasken.txt"), expectedTimetableFile(title, rows));
-  EXPECT_EQ(fileBytes(folder.path() + "/Satinfo.txt"), "");
-  EXPECT_FALSE(fs::exists(folder.path() + "/work.dat"));
+  ASSERT_EQ(rows.size(), 30u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("print ") + c.print + ", file " + c.file);
+    PrivatePrintServer server;
+    TemporaryFolder folder;
+    writeFileBytes(folder.path() + "/Satinfo.txt", generatedReport(title, sections));
 
-  const std::vector<PrivatePrintServer::Job> jobs = server.finishedJobs();
-  ASSERT_EQ(jobs.size(), 2u);
-  for (const PrivatePrintServer::Job& job : jobs) {
-    EXPECT_TRUE(job.completed());
-    EXPECT_EQ(job.title, "Pasken");
+    const std::string answers = std::string("0\n") + c.print + "\n" + c.file + "\n";
+    const RunResult result = runPasken(folder.path(), answers, Printer::testServer);
+    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.transcript, openingTranscript("0", c.print, c.file) + orderingTranscript +
+                                     (c.fileWritten ? completionTranscript : ""));
+    if (c.fileWritten) {
+      EXPECT_EQ(fileBytes(folder.path() + "/Pasken.txt"), expectedTimetableFile(title, rows));
+    } else {
+      EXPECT_FALSE(fs::exists(folder.path() + "/Pasken.txt"));
+    }
+    EXPECT_EQ(fileBytes(folder.path() + "/Satinfo.txt"), "");
+    EXPECT_FALSE(fs::exists(folder.path() + "/work.dat"));
+
+    if (!c.printed) {
+      EXPECT_TRUE(server.jobs().empty()) << "not even a job that waits for its document";
+      continue;
+    }
+    const std::vector<PrivatePrintServer::Job> jobs = server.finishedJobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    for (std::size_t n = 0; n < jobs.size(); ++n) {
+      SCOPED_TRACE("page " + std::to_string(n + 1));
+      EXPECT_TRUE(jobs[n].completed());
+      EXPECT_EQ(jobs[n].title, "Pasken");
+      expectPrintedPage(jobs[n].pdf, expectedPrintedPage(int(n) + 1, title, rows));
+      const std::string fonts = commandOutput("pdffonts '" + jobs[n].pdf.string() + "'");
+      EXPECT_TRUE(embedsMincho(fonts)) << fonts;
+    }
   }
-  const std::string page1 = commandOutput("pdftotext -layout '" + jobs[0].pdf.string() + "' -");
-  const std::string page2 = commandOutput("pdftotext -layout '" + jobs[1].pdf.string() + "' -");
-  EXPECT_NE(page1.find(title + " - 1 -"), std::string::npos);
-  EXPECT_NE(page1.find(aosOf(rows[28])), std::string::npos) << "row 29 on page 1";
-  EXPECT_EQ(page1.find(aosOf(rows[29])), std::string::npos);
-  EXPECT_NE(page2.find("- 2 -"), std::string::npos);
-  EXPECT_NE(page2.find(aosOf(rows[29])), std::string::npos) << "row 30 on page 2";
 }
 
 }  // namespace

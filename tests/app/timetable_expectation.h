@@ -1,6 +1,6 @@
-// Pasken.txt as the rules of the timetable make it from its rows: 29 rows a page, every page
-// opened by its page mark and the two headings, every empty line written twice, and the
-// end-of-file byte at the end.
+// The timetable as the rules of the timetable make it from its rows: 29 rows a page, every page
+// opened by its page mark and the two headings. Pasken.txt writes every empty line twice and
+// ends with the end-of-file byte; the printer prints each page on a sheet of its own.
 #pragma once
 
 #include <string>
@@ -45,6 +45,23 @@ inline std::string expectedTimetableFile(const std::string& reportFirstLine,
     file += rows[n] + crLf + fileEmptyLines(1);
   }
   return file + "\x1A";
+}
+
+// The lines of printed page `page` (from 1) down to its last row; empty lines are empty.
+inline std::vector<std::string> expectedPrintedPage(int page, const std::string& reportFirstLine,
+                                                    const std::vector<std::string>& rows) {
+  std::vector<std::string> lines = {"",
+                                    "",
+                                    expectedPageLine(page, reportFirstLine),
+                                    "",
+                                    expectedHeadingLine1(),
+                                    expectedHeadingLine2()};
+  const std::size_t first = std::size_t(page - 1) * 29;
+  for (std::size_t n = first; n < rows.size() && n < first + 29; ++n) {
+    lines.push_back("");
+    lines.push_back(rows[n]);
+  }
+  return lines;
 }
 
 }  // namespace pasken::testing

@@ -1,9 +1,7 @@
 // The printer channel on the CUPS device, printing to a private server's PDF queue.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,55 +9,19 @@
 #include "channels/printer_channel.h"
 #include "channels/printer_device.h"
 #include "channels/runtime_error.h"
+#include "printing/printed_pdf.h"
 #include "printing/private_print_server.h"
 #include "support/error_number_of.h"
 
 namespace pasken {
 namespace {
 
-using testing::commandOutput;
-using testing::errorNumberOf;
-using testing::PrivatePrintServer;
+using namespace testing;
 
-// The test queue's default A4 sheet as CUPS reports it: 595 x 842 points with 12 pt margins
-// at the sides, 18 pt at the top and 24 pt at the bottom, in hundredths of millimetres
-// (points x 2540 / 72, rounded): 20990 x 29704, left and right 423, top 635, bottom 847.
-// In whole twips (x 72 / 127, truncated): X0 = 239, Y0 = 360, printable 11420 x 15999, so
-// R = 11899 - 239 - 11420 = 240 and B = 16840 - 360 - 15999 = 481.
-constexpr double offsetXPoints = 239 / 20.0;
-constexpr double offsetYPoints = 360 / 20.0;
-constexpr double bytePoints = 144 / 20.0;
-constexpr double linePoints = 240 / 20.0;
-// 239 + 240 + 144 x 79 < 11899: 79 bytes on a line. 360 + 481 + 240 n + 210 >= 16840 first
-// for n = 66: 66 lines on a sheet.
+// On the test queue's sheet (printed_pdf.h): 239 + 240 + 144 x 79 < 11899: 79 bytes on a line.
+// 360 + 481 + 240 n + 210 >= 16840 first for n = 66: 66 lines on a sheet.
 constexpr int bytesOnALine = 79;
 constexpr int linesOnASheet = 66;
-
-struct Word {
-  int page;
-  double xMin;
-  double yMin;
-  std::string text;
-};
-
-// The words of a PDF with the top-left corners of their boxes, in points.
-std::vector<Word> wordsOf(const std::filesystem::path& pdf) {
-  const std::string boxes = commandOutput("pdftotext -bbox '" + pdf.string() + "' -");
-  static const std::regex pattern(
-      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
-  std::vector<Word> words;
-  int page = 0;
-  for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), pattern);
-       it != std::sregex_iterator(); ++it) {
-    const std::smatch& match = *it;
-    if (match.str(0) == "<page ") {
-      ++page;
-      continue;
-    }
-    words.push_back({page, std::stod(match.str(1)), std::stod(match.str(2)), match.str(3)});
-  }
-  return words;
-}
 
 // The lines of a page as pdftotext lays them out, trailing blanks and empty lines dropped.
 std::vector<std::string> layoutLinesOf(const std::filesystem::path& pdf, int page) {
@@ -130,15 +92,14 @@ TEST_F(CupsPrintingTest, JapaneseIsPrintedInAnEmbeddedMinchoFace) {
   const auto jobs = server.finishedJobs();
   ASSERT_EQ(jobs.size(), 1u);
 
-  const std::vector<Word> words = wordsOf(jobs[0].pdf);
+  const std::vector<PdfWord> words = wordsOf(jobs[0].pdf);
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[0].text, "衛星名");
   EXPECT_EQ(words[1].text, "AOS");
   EXPECT_NEAR(words[1].xMin, offsetXPoints + bytePoints * 7, 0.02);  // six bytes and a blank
 
   const std::string fonts = commandOutput("pdffonts '" + jobs[0].pdf.string() + "'");
-  static const std::regex embeddedMincho(R"re(\n\S*Mincho\S*\s+CID TrueType\s+\S+\s+yes )re");
-  EXPECT_TRUE(std::regex_search(fonts, embeddedMincho)) << fonts;
+  EXPECT_TRUE(embedsMincho(fonts)) << fonts;
 }
 
 TEST_F(CupsPrintingTest, CharactersStandOnTheGridFromThePrintableAreasCorner) {
@@ -167,7 +128,7 @@ TEST_F(CupsPrintingTest, CharactersStandOnTheGridFromThePrintableAreasCorner) {
   const std::string info = commandOutput("pdfinfo '" + jobs[0].pdf.string() + "'");
   EXPECT_NE(info.find("Page size:       594.95 x 842 pts (A4)"), std::string::npos) << info;
 
-  const std::vector<Word> words = wordsOf(jobs[0].pdf);
+  const std::vector<PdfWord> words = wordsOf(jobs[0].pdf);
   ASSERT_EQ(words.size(), expected.size());
   for (std::size_t i = 0; i < words.size(); ++i) {
     const Placed& placed = expected[i];
@@ -184,9 +145,9 @@ TEST_F(CupsPrintingTest, SheetEndsWhenTheNextLineWouldPassThePrintableHeight) {
   const auto jobs = server.finishedJobs();
   ASSERT_EQ(jobs.size(), 1u);
 
-  const std::vector<Word> words = wordsOf(jobs[0].pdf);
+  const std::vector<PdfWord> words = wordsOf(jobs[0].pdf);
   ASSERT_EQ(words.size(), static_cast<std::size_t>(linesOnASheet + 1));
-  const Word& lastOnFirstSheet = words[linesOnASheet - 1];
+  const PdfWord& lastOnFirstSheet = words[linesOnASheet - 1];
   EXPECT_EQ(lastOnFirstSheet.page, 1);
   EXPECT_NEAR(lastOnFirstSheet.yMin, offsetYPoints + linePoints * (linesOnASheet - 1), 0.02);
   EXPECT_EQ(words.back().page, 2);

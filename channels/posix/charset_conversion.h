@@ -1,0 +1,22 @@
+// Shift_JIS to and from any character set that iconv knows, for the consoles that show text
+// in the locale's character set.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pasken {
+
+// The character set of the user's locale (LC_CTYPE) as the platform names it, e.g. "UTF-8".
+std::string terminalCharset();
+
+// True for the names under which a platform knows Shift_JIS itself: text in such a character
+// set passes through unchanged.
+bool isShiftJisCharset(std::string_view charset);
+
+// Conversions to and from a named character set. A byte sequence that has no character in the
+// target becomes '?', one '?' per character (or per stray byte).
+std::string cp932ToCharset(std::string_view cp932, const std::string& charset);
+std::string charsetToCp932(std::string_view text, const std::string& charset);
+
+}  // namespace pasken

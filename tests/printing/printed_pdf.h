@@ -1,0 +1,57 @@
+// What a PDF that the test queue stored shows: its words with their boxes, as pdftotext sees
+// them, its fonts, as pdffonts sees them, and the grid its characters must stand on.
+#pragma once
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "printing/private_print_server.h"
+
+namespace pasken::testing {
+
+// The test queue's default A4 sheet as CUPS reports it: 595 x 842 points with 12 pt margins
+// at the sides, 18 pt at the top and 24 pt at the bottom, in hundredths of millimetres
+// (points x 2540 / 72, rounded): 20990 x 29704, left and right 423, top 635, bottom 847.
+// In whole twips (x 72 / 127, truncated): X0 = 239, Y0 = 360, printable 11420 x 15999, so
+// R = 11899 - 239 - 11420 = 240 and B = 16840 - 360 - 15999 = 481.
+inline constexpr double offsetXPoints = 239 / 20.0;
+inline constexpr double offsetYPoints = 360 / 20.0;
+// The grid of 144 twips a byte and 240 twips a line.
+inline constexpr double bytePoints = 144 / 20.0;
+inline constexpr double linePoints = 240 / 20.0;
+
+struct PdfWord {
+  int page;  // from 1
+  double xMin;
+  double yMin;
+  std::string text;  // UTF-8
+};
+
+// The words of a PDF with the top-left corners of their boxes, in points.
+inline std::vector<PdfWord> wordsOf(const std::filesystem::path& pdf) {
+  const std::string boxes = commandOutput("pdftotext -bbox '" + pdf.string() + "' -");
+  static const std::regex pattern(
+      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  int page = 0;
+  for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), pattern);
+       it != std::sregex_iterator(); ++it) {
+    const std::smatch& match = *it;
+    if (match.str(0) == "<page ") {
+      ++page;
+      continue;
+    }
+    words.push_back({page, std::stod(match.str(1)), std::stod(match.str(2)), match.str(3)});
+  }
+  return words;
+}
+
+// Whether pdffonts lists a Mincho face (IPAMincho, or MS-Mincho for "ＭＳ 明朝") that is embedded.
+inline bool embedsMincho(const std::string& pdffontsOutput) {
+  static const std::regex embeddedMincho(R"re(\n\S*Mincho\S*\s+CID TrueType\s+\S+\s+yes )re");
+  return std::regex_search(pdffontsOutput, embeddedMincho);
+}
+
+}  // namespace pasken::testing

@@ -1,0 +1,200 @@
+// Whole runs of pasken in a real terminal: the dialogue as the user sees it and types it.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "terminal_run.h"
+
+namespace pasken::test {
+namespace {
+
+const std::string sampleReport = std::string(PASKEN_TEST_DATA) + "/../../samples/Satinfo.txt";
+
+// The questions as the screen shows them before anything is typed (the trailing blank of
+// "? " is not seen).
+const std::string elevationQuestion = "      無視する最大仰角の値は ?";
+const std::string printQuestion = "      プリンタに出力しますか？ [Y/N]?";
+const std::string fileQuestion = "      ファイルに出力しますか？ [Y/N]?";
+const std::string sortingStarts = "      並べ替えを開始します";
+const std::string fileWritten = "      結果をカレントフォルダの Pasken.txt に出力しました";
+const std::string retry = "もう一度入力してください";
+const std::string pressAnyKey = "任意のキーを押してください";
+
+void copySampleReport(const std::string& folder) {
+  std::filesystem::copy_file(sampleReport, folder + "/Satinfo.txt");
+}
+
+// A pass report that takes the program a while to read: the sample's satellites many times
+// over. With an elevation of 90 no pass is kept.
+void copyLongReport(const std::string& folder) {
+  std::string sample = contentIfAny(sampleReport);
+  std::size_t body = sample.find('\n') + 1;
+  std::ofstream report(folder + "/Satinfo.txt", std::ios::binary);
+  report << sample.substr(0, body);
+  for (int copy = 0; copy < 400; ++copy) report << sample.substr(body);
+}
+
+// Gone, or a zombie that nobody has reaped yet.
+bool processEnded(int pid) {
+  std::string stat;
+  try {
+    stat = contentIfAny("/proc/" + std::to_string(pid) + "/stat");
+  } catch (const std::runtime_error&) {  // gone between looking and reading
+  }
+  std::size_t afterName = stat.rfind(')');
+  return afterName == std::string::npos || stat.compare(afterName, 3, ") Z") == 0;
+}
+
+struct PaskenRun : TerminalRun {
+  explicit PaskenRun(const std::function<void(const std::string&)>& prepare = copySampleReport)
+      : TerminalRun(PASKEN_EXECUTABLE, 100, prepare) {}
+
+  std::string file(const std::string& name) const {
+    return contentIfAny(workFolder() + "/" + name);
+  }
+  bool exists(const std::string& name) const {
+    return std::filesystem::exists(workFolder() + "/" + name);
+  }
+
+  // A report waits for a key: the key ends the run with `status`, the terminal given back and
+  // the pass report as it was.
+  void expectEndAfterAKey(int status, const std::string& report) {
+    terminal().press({"Enter"});
+    ASSERT_TRUE(waitForEnd()) << terminal().screenText();
+    EXPECT_EQ(exitStatus(), status);
+    EXPECT_TRUE(settingsRestored());
+    EXPECT_EQ(file("Satinfo.txt"), report);
+  }
+
+  // Waits for `question`, types `answer` and Enter.
+  void answer(const std::string& question, const std::string& typed) {
+    ASSERT_TRUE(terminal().waitForText(question)) << terminal().screenText();
+    terminal().type(typed);
+    terminal().press({"Enter"});
+  }
+  // The three questions answered 10, N, Y, and the run's end.
+  void runAnswered10NY() {
+    answer(elevationQuestion, "10");
+    answer(printQuestion, "N");
+    answer(fileQuestion, "Y");
+    ASSERT_TRUE(waitForEnd()) << terminal().screenText();
+  }
+};
+
+TEST(PaskenInTerminal, ACompleteRunAnswered10NY) {
+  PaskenRun run;
+  run.runAnswered10NY();
+  std::string screen = run.terminal().screenText();
+  std::string stars = "     " + std::string(54, '*');
+  EXPECT_EQ(
+      screen.find(stars + "\n\n                   衛星時刻表印刷プログラム\n\n         ver 2.0"),
+      0u)
+      << screen;
+  EXPECT_NE(
+      screen.find("\n" + stars + "\n\n\n\n" + elevationQuestion + " 10\n" + printQuestion + " N\n" +
+                  fileQuestion + " Y\n" + sortingStarts + "\n\n" + fileWritten + "\n"),
+      std::string::npos)
+      << screen;
+  EXPECT_EQ(run.exitStatus(), 0);
+  EXPECT_TRUE(run.settingsRestored());
+  EXPECT_TRUE(run.exists("Pasken.txt"));
+  EXPECT_FALSE(run.exists("work.dat"));
+  EXPECT_EQ(run.file("Satinfo.txt"), "");
+}
+
+TEST(PaskenInTerminal, AnAnswerEditedWithLeftBackspaceAndInsert) {
+  PaskenRun typedStraight;
+  typedStraight.runAnswered10NY();
+
+  PaskenRun run;
+  TmuxSession& terminal = run.terminal();
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion)) << terminal.screenText();
+  terminal.type("120");
+  terminal.press({"Left", "Left", "BSpace", "IC"});  // "20", overwriting from its start
+  terminal.type("1");                                // "10"
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion + " 10\n")) << terminal.screenText();
+  terminal.press({"Enter"});
+  run.answer(printQuestion, "N");
+  run.answer(fileQuestion, "Y");
+  ASSERT_TRUE(run.waitForEnd()) << terminal.screenText();
+  EXPECT_EQ(terminal.screenText().find(retry), std::string::npos);
+  EXPECT_EQ(run.exitStatus(), 0);
+  EXPECT_EQ(run.file("Pasken.txt"), typedStraight.file("Pasken.txt"));
+}
+
+TEST(PaskenInTerminal, AWrongElevationIsAskedAgain) {
+  PaskenRun run;
+  run.answer(elevationQuestion, "abc");
+  ASSERT_TRUE(run.terminal().waitForText(elevationQuestion + " abc\n" + retry + "\n" +
+                                         elevationQuestion + "\n"))
+      << run.terminal().screenText();
+  run.answer(elevationQuestion + "\n", "10");
+  run.answer(printQuestion, "N");
+  run.answer(fileQuestion, "N");
+  ASSERT_TRUE(run.waitForEnd()) << run.terminal().screenText();
+  EXPECT_EQ(run.exitStatus(), 0);
+  EXPECT_FALSE(run.exists("Pasken.txt"));
+}
+
+TEST(PaskenInTerminal, CtrlCAtAQuestionEndsTheRunAfterAKey) {
+  PaskenRun run;
+  std::string report = run.file("Satinfo.txt");
+  run.answer(elevationQuestion, "10");
+  ASSERT_TRUE(run.terminal().waitForText(printQuestion)) << run.terminal().screenText();
+  run.terminal().press({"C-c"});
+  ASSERT_TRUE(run.terminal().waitForText(pressAnyKey)) << run.terminal().screenText();
+  EXPECT_NE(run.terminal().screenText().find("中断しました PASKEN[17行]\n" + pressAnyKey),
+            std::string::npos)
+      << run.terminal().screenText();
+  run.expectEndAfterAKey(2, report);
+  EXPECT_FALSE(run.exists("Pasken.txt"));
+}
+
+TEST(PaskenInTerminal, CtrlCWhileTheProgramWorksEndsTheRunAfterAKey) {
+  PaskenRun run(copyLongReport);
+  std::string report = run.file("Satinfo.txt");
+  run.answer(elevationQuestion, "90");
+  run.answer(printQuestion, "N");
+  run.answer(fileQuestion, "Y");
+  run.terminal().press({"C-c"});
+  ASSERT_TRUE(run.terminal().waitForText(pressAnyKey)) << run.terminal().screenText();
+  std::smatch step;
+  std::string screen = run.terminal().screenText();
+  ASSERT_TRUE(std::regex_search(screen, step, std::regex("中断しました PASKEN\\[([0-9]+)行\\]")))
+      << screen;
+  EXPECT_GE(std::stoi(step[1]), 21) << screen;  // past the questions: in the work
+  run.expectEndAfterAKey(2, report);
+}
+
+TEST(PaskenInTerminal, AnUntrappedErrorAtAQuestionIsReportedAndEndsAfterAKey) {
+  PaskenRun run;
+  std::string report = run.file("Satinfo.txt");
+  run.answer(elevationQuestion, "&H100000000");  // too large for any number: overflow
+  ASSERT_TRUE(run.terminal().waitForText(pressAnyKey)) << run.terminal().screenText();
+  EXPECT_NE(run.terminal().screenText().find(
+                elevationQuestion + " &H100000000\n\nPASKEN [16行]:エラー[6]\n" + pressAnyKey),
+            std::string::npos)
+      << run.terminal().screenText();
+  run.expectEndAfterAKey(1, report);
+}
+
+TEST(PaskenInTerminal, AClosedTerminalEndsTheProgramWhileAQuestionWaits) {
+  PaskenRun run;
+  std::string report = run.file("Satinfo.txt");
+  run.answer(elevationQuestion, "10");
+  ASSERT_TRUE(run.terminal().waitForText(printQuestion)) << run.terminal().screenText();
+  int pid = run.programPid();
+  ASSERT_NE(pid, 0);
+  run.terminal().killServer();
+  EXPECT_TRUE(waitUntil([&] { return processEnded(pid); }))
+      << contentIfAny("/proc/" + std::to_string(pid) + "/stat");
+  EXPECT_EQ(run.file("Satinfo.txt"), report);
+  EXPECT_FALSE(run.exists("work.dat"));
+  EXPECT_FALSE(run.exists("Pasken.txt"));
+}
+
+}  // namespace
+}  // namespace pasken::test
