@@ -1,7 +1,11 @@
-// Shift_JIS (code page 932) to and from UTF-8 and the system's ANSI code page, through the
-// system's own conversion tables. On Windows the "terminal" is the program's window and its
-// message box, which take text in the ANSI code page.
+// Shift_JIS (code page 932) to and from other character sets, through the system's own
+// conversion tables. On Windows the "terminal" is the program's window and its message box,
+// which take text in the ANSI code page.
 #include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "channels/code_page.h"
 
@@ -10,11 +14,11 @@ namespace pasken {
 namespace {
 
 constexpr UINT shiftJis = 932;
+constexpr UINT usAscii = 20127;
 
 // One character of `cp932` starting at `at`: a lead byte takes the byte after it, if any.
 std::size_t characterLength(std::string_view cp932, std::size_t at) {
-  bool lead = IsDBCSLeadByteEx(shiftJis, static_cast<BYTE>(cp932[at]));
-  return lead && at + 1 < cp932.size() ? 2 : 1;
+  return isShiftJisLeadByte(cp932[at]) && at + 1 < cp932.size() ? 2 : 1;
 }
 
 std::wstring wideOf(UINT codePage, std::string_view bytes, DWORD flags) {
@@ -41,6 +45,10 @@ std::string bytesOf(UINT codePage, std::wstring_view wide) {
   return bytes;
 }
 
+// Shift_JIS's single-byte characters: ASCII and the half-width katakana. The system's table
+// gives the other bytes (0x80, 0xA0, 0xFD to 0xFF) control or private codes, not characters.
+bool isSingleByteCharacter(unsigned char byte) { return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF); }
+
 // Converted a character at a time, so that a byte without a character becomes one '?' and
 // does not take the byte after it along.
 std::wstring wideOfCp932(std::string_view cp932) {
@@ -48,6 +56,7 @@ std::wstring wideOfCp932(std::string_view cp932) {
   for (std::size_t at = 0; at < cp932.size();) {
     std::size_t length = characterLength(cp932, at);
     std::wstring character = wideOf(shiftJis, cp932.substr(at, length), MB_ERR_INVALID_CHARS);
+    if (length == 1 && !isSingleByteCharacter(cp932[at])) character.clear();
     if (character.empty()) {
       wide += L'?';
       at += 1;
@@ -72,24 +81,64 @@ std::wstring basicPlaneOnly(std::wstring wide) {
   return basic;
 }
 
-bool systemUsesShiftJis() { return GetACP() == shiftJis; }
+// The code page of a character set name: Windows' own ("CP932", "windows-1252", "65001") or
+// one of the common names; names that the system has no code page for count as ASCII, so that
+// their non-ASCII text shows as '?'.
+UINT codePageOf(std::string_view charset) {
+  std::string name;
+  for (char c : charset) {
+    if (c != '-' && c != '_') name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  for (std::string_view prefix : {"CP", "WINDOWS", "IBM"}) {
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+        std::all_of(name.begin() + prefix.size(), name.end(), ::isdigit))
+      return static_cast<UINT>(std::stoul(name.substr(prefix.size())));
+  }
+  if (!name.empty() && std::all_of(name.begin(), name.end(), ::isdigit))
+    return static_cast<UINT>(std::stoul(name));
+  struct Known {
+    std::string_view name;
+    UINT codePage;
+  };
+  constexpr Known known[] = {
+      {"UTF8", CP_UTF8},    {"SHIFTJIS", shiftJis}, {"SJIS", shiftJis},
+      {"WINDOWS31J", shiftJis}, {"MSKANJI", shiftJis}, {"EUCJP", 20932},
+      {"ISO88591", 28591},  {"LATIN1", 28591},
+  };
+  for (const Known& entry : known) {
+    if (name == entry.name) return entry.codePage;
+  }
+  return usAscii;
+}
 
 }  // namespace
 
+std::string terminalCharset() { return "CP" + std::to_string(GetACP()); }
+
+bool isShiftJisCharset(std::string_view charset) { return codePageOf(charset) == shiftJis; }
+
+std::string cp932ToCharset(std::string_view cp932, const std::string& charset) {
+  UINT codePage = codePageOf(charset);
+  if (codePage == shiftJis) return std::string(cp932);
+  return bytesOf(codePage, wideOfCp932(cp932));
+}
+
+std::string charsetToCp932(std::string_view text, const std::string& charset) {
+  UINT codePage = codePageOf(charset);
+  if (codePage == shiftJis) return std::string(text);
+  return bytesOf(shiftJis, basicPlaneOnly(wideOf(codePage, text, 0)));
+}
+
 std::string cp932ToTerminal(std::string_view cp932) {
-  if (systemUsesShiftJis()) return std::string(cp932);
-  return bytesOf(CP_ACP, wideOfCp932(cp932));
+  return cp932ToCharset(cp932, terminalCharset());
 }
 
 std::string terminalToCp932(std::string_view typed) {
-  if (systemUsesShiftJis()) return std::string(typed);
-  return bytesOf(shiftJis, basicPlaneOnly(wideOf(CP_ACP, typed, 0)));
+  return charsetToCp932(typed, terminalCharset());
 }
 
-std::string cp932ToUtf8(std::string_view cp932) { return bytesOf(CP_UTF8, wideOfCp932(cp932)); }
+std::string cp932ToUtf8(std::string_view cp932) { return cp932ToCharset(cp932, "UTF-8"); }
 
-std::string utf8ToCp932(std::string_view utf8) {
-  return bytesOf(shiftJis, basicPlaneOnly(wideOf(CP_UTF8, utf8, 0)));
-}
+std::string utf8ToCp932(std::string_view utf8) { return charsetToCp932(utf8, "UTF-8"); }
 
 }  // namespace pasken

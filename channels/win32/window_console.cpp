@@ -1,0 +1,383 @@
+// The main window on Windows: a top-level window that paints the 80 by 24 text grid in a
+// fixed-pitch Shift_JIS font and takes typed keys. Its messages are processed only when the
+// program asks (statement boundaries and waits for keys), as the window of a one-thread
+// program is.
+#include <windows.h>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "channels/console_device.h"
+#include "channels/key_queue.h"
+#include "channels/main_window.h"
+#include "channels/runtime_error.h"
+#include "channels/text_grid.h"
+#include "channels/window_messages.h"
+
+namespace pasken {
+
+namespace {
+
+constexpr const char* windowClassName = "PaskenMainWindow";
+constexpr const char* caption = "Pasken";
+constexpr int windowLeft = 132;
+constexpr int windowTop = 132;
+constexpr int windowWidth = 648;
+constexpr int windowHeight = 459;
+constexpr int fontPoints = 18;
+constexpr const char* fontFace = "FixedSys";
+// The runtime's error for a main window that does not exist.
+constexpr int windowMissing = 1000;
+
+// The message through which another program (the tests, a screen reader) reads the grid: wParam
+// is row * 80 + column, the result the 8 bytes of that row from that column on.
+constexpr const char* gridBytesMessageName = "Pasken.GridBytes";
+
+// The key codes that editing keys enter the key queue as; keys that type a character come as
+// WM_CHAR instead.
+int editingKeyCode(WPARAM virtualKey) {
+  bool shift = GetKeyState(VK_SHIFT) < 0;
+  switch (virtualKey) {
+    case VK_LEFT:
+      return key::left;
+    case VK_RIGHT:
+      return key::right;
+    case VK_UP:
+      return key::up;
+    case VK_DOWN:
+      return key::down;
+    case VK_DELETE:
+      return key::deleteKey;
+    case VK_INSERT:
+      return key::insert;
+    case VK_HOME:
+      return shift ? key::clear : key::home;
+    case VK_CLEAR:
+      return key::clear;
+    case VK_PRIOR:
+      return key::pageUp;
+    case VK_NEXT:
+      return key::pageDown;
+    case VK_END:
+      return key::end;
+  }
+  return -1;
+}
+
+// How the program was started: normal, minimized or maximized.
+int startupShowCommand() {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoA(&startup);
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
+}
+
+// The message box title: the program's file name without its extension, and ".EXE".
+std::string programTitle() {
+  char path[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string name(path, length);
+  name = name.substr(name.find_last_of("\\/") + 1);
+  return name.substr(0, name.find_last_of('.')) + ".EXE";
+}
+
+class WindowConsole final : public ConsoleDevice {
+ public:
+  WindowConsole();
+  ~WindowConsole() override;
+
+  void show(std::string_view text) override;
+  void moveCursor(int column, int rowsDown) override;
+  void pollKeys(KeyQueue& queue) override;
+  void waitForKeys(KeyQueue& queue) override;
+  void beep() override { MessageBeep(MB_OK); }
+  void sleepMilliseconds(unsigned milliseconds) override { Sleep(milliseconds); }
+
+ private:
+  static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
+  LRESULT handle(UINT message, WPARAM w, LPARAM l);
+
+  void createFont();
+  void paint();
+  void updateScrollBars();
+  void scroll(int bar, WPARAM request);
+  void placeCaret();
+  LRESULT gridBytes(WPARAM position) const;
+  [[noreturn]] void endAfterClosing();
+
+  HWND window_ = nullptr;
+  HFONT font_ = nullptr;
+  int cellWidth_ = 0;
+  int cellHeight_ = 0;
+  int scrollX_ = 0;
+  int scrollY_ = 0;
+  UINT gridBytesMessage_ = 0;
+  TextGrid grid_;
+  std::deque<std::uint8_t> typed_;
+  bool closed_ = false;
+  std::string shownAfterClosing_;  // what was to be shown when the window had gone
+};
+
+WindowConsole::WindowConsole() {
+  gridBytesMessage_ = RegisterWindowMessageA(gridBytesMessageName);
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = windowProcedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = windowClassName;
+  RegisterClassA(&windowClass);
+  createFont();
+  window_ = CreateWindowExA(0, windowClassName, caption, WS_OVERLAPPEDWINDOW, windowLeft,
+                            windowTop, windowWidth, windowHeight, nullptr, nullptr, instance, this);
+  if (!window_) fail(windowMissing);
+  ShowWindow(window_, startupShowCommand());
+  UpdateWindow(window_);
+}
+
+WindowConsole::~WindowConsole() {
+  if (window_) DestroyWindow(window_);
+  if (font_) DeleteObject(font_);
+}
+
+void WindowConsole::createFont() {
+  HDC screen = GetDC(nullptr);
+  int height = -MulDiv(fontPoints, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  font_ = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                      FIXED_PITCH | FF_MODERN, fontFace);
+  HGDIOBJ previous = SelectObject(screen, font_);
+  TEXTMETRICA metrics;
+  GetTextMetricsA(screen, &metrics);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  // A cell is at most half as wide as it is high, so that a double-byte character fills a
+  // square of two cells: the face's own width when it is fixed-pitch (TMPF_FIXED_PITCH set
+  // means variable pitch) and no wider, else that fixed width.
+  cellHeight_ = metrics.tmHeight;
+  int halfHeight = (metrics.tmHeight + 1) / 2;
+  bool fixedPitch = !(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH);
+  cellWidth_ = fixedPitch ? std::min<int>(metrics.tmAveCharWidth, halfHeight) : halfHeight;
+}
+
+LRESULT CALLBACK WindowConsole::windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_NCCREATE) {
+    auto* console = static_cast<WindowConsole*>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(console));
+    console->window_ = window;
+  }
+  auto* console = reinterpret_cast<WindowConsole*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!console) return DefWindowProcA(window, message, w, l);
+  return console->handle(message, w, l);
+}
+
+LRESULT WindowConsole::handle(UINT message, WPARAM w, LPARAM l) {
+  if (message == gridBytesMessage_ && gridBytesMessage_ != 0) return gridBytes(w);
+  switch (message) {
+    case WM_PAINT:
+      paint();
+      return 0;
+    case WM_SIZE:
+      updateScrollBars();
+      return 0;
+    case WM_HSCROLL:
+      scroll(SB_HORZ, w);
+      return 0;
+    case WM_VSCROLL:
+      scroll(SB_VERT, w);
+      return 0;
+    case WM_CHAR:
+      typed_.push_back(static_cast<std::uint8_t>(w));
+      return 0;
+    case WM_KEYDOWN: {
+      int code = editingKeyCode(w);
+      if (code < 0) break;
+      typed_.push_back(static_cast<std::uint8_t>(code));
+      return 0;
+    }
+    case WM_SETFOCUS:
+      CreateCaret(window_, nullptr, cellWidth_, cellHeight_ / 8 + 1);
+      placeCaret();
+      ShowCaret(window_);
+      return 0;
+    case WM_KILLFOCUS:
+      DestroyCaret();
+      return 0;
+    case WM_DESTROY:
+      window_ = nullptr;
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcA(window_, message, w, l);
+}
+
+void WindowConsole::paint() {
+  PAINTSTRUCT painting;
+  HDC dc = BeginPaint(window_, &painting);
+  HGDIOBJ previous = SelectObject(dc, font_);
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, OPAQUE);
+  // Every byte on its own cell, whatever widths the face gives its glyphs.
+  INT advances[TextGrid::columns];
+  for (INT& advance : advances) advance = cellWidth_;
+  for (int row = 0; row < TextGrid::rows; ++row) {
+    std::string text = grid_.rowText(row);
+    RECT cells{-scrollX_, row * cellHeight_ - scrollY_,
+               TextGrid::columns * cellWidth_ - scrollX_, (row + 1) * cellHeight_ - scrollY_};
+    ExtTextOutA(dc, cells.left, cells.top, ETO_OPAQUE | ETO_CLIPPED, &cells, text.data(),
+                static_cast<UINT>(text.size()), advances);
+  }
+  SelectObject(dc, previous);
+  EndPaint(window_, &painting);
+}
+
+// Scroll bars only when the client area is smaller than the grid, and none while maximized.
+void WindowConsole::updateScrollBars() {
+  RECT client;
+  GetClientRect(window_, &client);
+  bool maximized = IsZoomed(window_);
+  struct Bar {
+    int bar;
+    int extent;
+    int page;
+    int& position;
+  } bars[] = {
+      {SB_HORZ, TextGrid::columns * cellWidth_, client.right, scrollX_},
+      {SB_VERT, TextGrid::rows * cellHeight_, client.bottom, scrollY_},
+  };
+  for (Bar& bar : bars) {
+    if (maximized || bar.page >= bar.extent) bar.position = 0;
+    bar.position = std::min(bar.position, std::max(0, bar.extent - bar.page));
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = maximized ? 0 : bar.extent - 1;
+    info.nPage = maximized ? 0 : static_cast<UINT>(bar.page);
+    info.nPos = bar.position;
+    SetScrollInfo(window_, bar.bar, &info, TRUE);
+    ShowScrollBar(window_, bar.bar, !maximized && bar.page < bar.extent);
+  }
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void WindowConsole::scroll(int bar, WPARAM request) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(window_, bar, &info);
+  int line = bar == SB_HORZ ? cellWidth_ : cellHeight_;
+  int position = info.nPos;
+  switch (LOWORD(request)) {
+    case SB_LINELEFT:
+      position -= line;
+      break;
+    case SB_LINERIGHT:
+      position += line;
+      break;
+    case SB_PAGELEFT:
+      position -= static_cast<int>(info.nPage);
+      break;
+    case SB_PAGERIGHT:
+      position += static_cast<int>(info.nPage);
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      position = info.nTrackPos;
+      break;
+  }
+  position = std::max(0, std::min(position, info.nMax - static_cast<int>(info.nPage) + 1));
+  (bar == SB_HORZ ? scrollX_ : scrollY_) = position;
+  info.fMask = SIF_POS;
+  info.nPos = position;
+  SetScrollInfo(window_, bar, &info, TRUE);
+  placeCaret();
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void WindowConsole::placeCaret() {
+  if (!window_) return;
+  GridPosition cursor = grid_.cursor();
+  SetCaretPos(cursor.column * cellWidth_ - scrollX_,
+              (cursor.row + 1) * cellHeight_ - cellHeight_ / 8 - 1 - scrollY_);
+}
+
+LRESULT WindowConsole::gridBytes(WPARAM position) const {
+  int row = static_cast<int>(position / TextGrid::columns);
+  int column = static_cast<int>(position % TextGrid::columns);
+  if (row >= TextGrid::rows) return 0;
+  std::string text = grid_.rowText(row).substr(column, sizeof(LRESULT));
+  LRESULT bytes = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    bytes |= static_cast<LRESULT>(static_cast<unsigned char>(text[i])) << (8 * i);
+  return bytes;
+}
+
+// The grid changes at once; the window shows it when it next processes its messages.
+void WindowConsole::show(std::string_view text) {
+  if (closed_) {
+    shownAfterClosing_ += text;
+    return;
+  }
+  grid_.write(text);
+  placeCaret();
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
+void WindowConsole::moveCursor(int column, int rowsDown) {
+  GridPosition cursor = grid_.cursor();
+  grid_.setCursor({column, cursor.row + rowsDown});
+  placeCaret();
+}
+
+void WindowConsole::pollKeys(KeyQueue& queue) {
+  if (closed_) endAfterClosing();
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      closed_ = true;
+      break;
+    }
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  for (std::uint8_t code : typed_) queue.push(code);
+  typed_.clear();
+  if (closed_) endAfterClosing();
+}
+
+void WindowConsole::waitForKeys(KeyQueue& queue) {
+  for (;;) {
+    pollKeys(queue);
+    if (!queue.empty()) return;
+    WaitMessage();
+  }
+}
+
+// Once the window has gone, what the program still had to show (the report of an error when
+// it ends) appears in a message box, which takes the place of the wait for a key; the program
+// ends when the box is dismissed.
+void WindowConsole::endAfterClosing() {
+  std::string shown = std::move(shownAfterClosing_);
+  shownAfterClosing_.clear();
+  if (shown.ends_with(windowMessage::pressAnyKey))
+    shown.resize(shown.size() - windowMessage::pressAnyKey.size());
+  std::string text;
+  for (char byte : shown) {
+    if (byte == '\r' || (byte == '\n' && text.empty())) continue;
+    text += byte;
+  }
+  if (!text.empty())
+    MessageBoxA(nullptr, text.c_str(), programTitle().c_str(), MB_OK | MB_ICONEXCLAMATION);
+  throw ProgramEnd{exitStatus::interrupted};
+}
+
+}  // namespace
+
+std::unique_ptr<ConsoleDevice> openProcessConsole() { return std::make_unique<WindowConsole>(); }
+
+}  // namespace pasken

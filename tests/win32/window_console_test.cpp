@@ -1,0 +1,195 @@
+// The main window as a window of this test process, on the tests' virtual display. Keys are
+// posted to it as the system delivers them after translating the keyboard's input.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "channels/console_device.h"
+#include "channels/key_queue.h"
+#include "channels/runtime_error.h"
+
+namespace pasken {
+namespace {
+
+// The main window of this thread; tests in other processes have theirs at the same time.
+HWND mainWindowOfThisThread() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) {
+        char name[64] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (std::string(name) != "PaskenMainWindow") return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+class WindowConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(window, nullptr) << "no main window: is there a display?";
+  }
+
+  // A row of the grid as the window gives it to other programs, 8 bytes a message.
+  std::string rowText(int row) {
+    UINT message = RegisterWindowMessageA("Pasken.GridBytes");
+    std::string text;
+    for (int column = 0; column < 80; column += 8) {
+      auto bytes = static_cast<unsigned long long>(SendMessageA(window, message, row * 80 + column, 0));
+      for (int i = 0; i < 8; ++i) text += static_cast<char>((bytes >> (8 * i)) & 0xFF);
+    }
+    return text;
+  }
+
+  std::vector<int> queued() {
+    std::vector<int> codes;
+    while (!keys.empty()) codes.push_back(keys.pop());
+    return codes;
+  }
+
+  std::unique_ptr<ConsoleDevice> console = openProcessConsole();
+  HWND window = mainWindowOfThisThread();
+  KeyQueue keys;
+};
+
+TEST_F(WindowConsoleTest, IsAnOrdinaryTopLevelWindowAtItsPlace) {
+  char caption[64] = {};
+  GetWindowTextA(window, caption, sizeof caption);
+  EXPECT_STREQ(caption, "Pasken");
+  RECT outer;
+  GetWindowRect(window, &outer);
+  EXPECT_EQ(outer.left, 132);
+  EXPECT_EQ(outer.top, 132);
+  EXPECT_EQ(outer.right - outer.left, 648);
+  EXPECT_EQ(outer.bottom - outer.top, 459);
+  LONG style = GetWindowLongA(window, GWL_STYLE);
+  for (LONG part : {WS_CAPTION, WS_SYSMENU, WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX})
+    EXPECT_EQ(style & part, part) << std::hex << part;
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(GetParent(window), nullptr);
+}
+
+TEST_F(WindowConsoleTest, ShowsTextInTheGridAtTheCursor) {
+  console->show("Pasken\r\n\x93\xfa\x96\x7b");  // 日本 on the second row
+  console->show("\r\n\n   ");
+  console->moveCursor(1, -1);
+  console->show("x");
+  EXPECT_EQ(rowText(0), "Pasken" + std::string(74, ' '));
+  EXPECT_EQ(rowText(1), "\x93\xfa\x96\x7b" + std::string(76, ' '));
+  EXPECT_EQ(rowText(2), " x" + std::string(78, ' '));
+  EXPECT_EQ(rowText(3), std::string(80, ' '));
+}
+
+TEST_F(WindowConsoleTest, ScrollsUpBelowTheLastRow) {
+  for (int line = 0; line < 25; ++line) console->show("line " + std::to_string(line) + "\r\n");
+  EXPECT_EQ(rowText(0).substr(0, 7), "line 2 ");
+  EXPECT_EQ(rowText(22).substr(0, 8), "line 24 ");
+  EXPECT_EQ(rowText(23), std::string(80, ' '));
+}
+
+TEST_F(WindowConsoleTest, TypedCharactersAndEditingKeysEnterTheQueue) {
+  struct {
+    UINT message;
+    WPARAM key;
+    int code;
+  } typed[] = {
+      {WM_CHAR, 'a', 'a'},          {WM_CHAR, 0x82, 0x82},        {WM_CHAR, 0xA0, 0xA0},
+      {WM_KEYDOWN, VK_LEFT, 29},    {WM_KEYDOWN, VK_RIGHT, 28},   {WM_KEYDOWN, VK_UP, 30},
+      {WM_KEYDOWN, VK_DOWN, 31},    {WM_KEYDOWN, VK_DELETE, 4},   {WM_KEYDOWN, VK_INSERT, 18},
+      {WM_KEYDOWN, VK_HOME, 11},    {WM_KEYDOWN, VK_CLEAR, 12},   {WM_KEYDOWN, VK_PRIOR, 19},
+      {WM_KEYDOWN, VK_NEXT, 20},    {WM_KEYDOWN, VK_END, 21},     {WM_CHAR, '\b', 8},
+      {WM_CHAR, '\r', 13},          {WM_KEYDOWN, VK_SHIFT, -1},   {WM_KEYDOWN, VK_F1, -1},
+  };
+  std::vector<int> expected;
+  for (const auto& key : typed) {
+    PostMessageA(window, key.message, key.key, 0);
+    if (key.code >= 0) expected.push_back(key.code);
+  }
+  console->pollKeys(keys);
+  EXPECT_EQ(queued(), expected);
+  EXPECT_FALSE(keys.interruptPending());
+}
+
+TEST_F(WindowConsoleTest, CtrlCMarksAnInterrupt) {
+  PostMessageA(window, WM_CHAR, 3, 0);
+  console->pollKeys(keys);
+  EXPECT_TRUE(keys.interruptPending());
+  EXPECT_EQ(queued(), std::vector<int>{3});
+}
+
+TEST_F(WindowConsoleTest, WaitingForKeysReturnsOnceOneIsTyped) {
+  PostMessageA(window, WM_CHAR, 'y', 0);
+  console->waitForKeys(keys);
+  EXPECT_EQ(queued(), std::vector<int>{'y'});
+}
+
+TEST_F(WindowConsoleTest, ClosingTheWindowEndsTheProgram) {
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  try {
+    console->waitForKeys(keys);
+    FAIL() << "the wait went on after the window closed";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitStatus, 2);
+  }
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_THROW(console->pollKeys(keys), ProgramEnd) << "it stays closed";
+}
+
+// The client area of the window as placed is smaller than the 80 by 24 cells of the font at
+// 18 points; a window as large as the screen is not.
+TEST_F(WindowConsoleTest, ScrollBarsOnlyWhenTheGridDoesNotFitAndNotMaximized) {
+  auto bars = [&] {
+    console->pollKeys(keys);
+    LONG style = GetWindowLongA(window, GWL_STYLE);
+    return std::make_pair((style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0);
+  };
+  EXPECT_EQ(bars(), std::make_pair(true, true)) << "as placed";
+  SetWindowPos(window, nullptr, 0, 0, 1270, 1000, SWP_NOZORDER);
+  EXPECT_EQ(bars(), std::make_pair(false, false)) << "large";
+  SetWindowPos(window, nullptr, 132, 132, 648, 459, SWP_NOZORDER);
+  EXPECT_EQ(bars(), std::make_pair(true, true)) << "placed again";
+  ShowWindow(window, SW_MAXIMIZE);
+  EXPECT_EQ(bars(), std::make_pair(false, false)) << "maximized";
+  ShowWindow(window, SW_RESTORE);
+  EXPECT_EQ(bars(), std::make_pair(true, true)) << "restored";
+}
+
+// What the program shows after its window has gone (the report of an error at its end) comes
+// in a message box instead, without the request to press a key.
+TEST_F(WindowConsoleTest, TextShownAfterTheWindowClosedComesInAMessageBox) {
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_THROW(console->pollKeys(keys), ProgramEnd);
+  std::string boxText, boxTitle;
+  std::thread dismisser([&] {
+    HWND box = nullptr;
+    for (int tries = 0; !box && tries < 600; ++tries) {
+      box = FindWindowA("#32770", "win32_tests.EXE");
+      if (!box) Sleep(50);
+    }
+    if (!box) return;
+    char text[256] = {};
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    boxText = text;
+    GetWindowTextA(box, text, sizeof text);
+    boxTitle = text;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  console->show("\r\nPASKEN [191\x8d\x73]:\x83\x47\x83\x89\x81\x5b[53]");  // 行 エラー
+  console->show("\r\n\x94\x43\x88\xd3\x82\xcc\x83\x4c\x81\x5b\x82\xf0\x89\x9f\x82\xb5\x82\xc4"
+                "\x82\xad\x82\xbe\x82\xb3\x82\xa2");  // 任意のキーを押してください
+  EXPECT_THROW(console->waitForKeys(keys), ProgramEnd);
+  dismisser.join();
+  EXPECT_EQ(boxText, "PASKEN [191\x8d\x73]:\x83\x47\x83\x89\x81\x5b[53]");
+  EXPECT_EQ(boxTitle, "win32_tests.EXE");
+}
+
+}  // namespace
+}  // namespace pasken
