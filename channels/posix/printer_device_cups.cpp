@@ -126,7 +126,6 @@ class CupsPrinterDevice final : public PrinterDevice {
     std::string pdf;
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
     std::unique_ptr<cairo_t, ContextDeleter> context;
-    std::unique_ptr<cairo_font_face_t, FontFaceDeleter> font;
     double ascent = 0;
     std::unique_ptr<SheetGlyphs> glyphs;
     bool sheetOpen = false;
@@ -134,10 +133,12 @@ class CupsPrinterDevice final : public PrinterDevice {
   };
 
   void prepareDrawing(Document& document);
+  cairo_font_face_t* printingFont();
   static cairo_status_t showSheet(Document& document);
   int sendJob(Document& document);
 
   std::unique_ptr<Document> document_;
+  std::unique_ptr<cairo_font_face_t, FontFaceDeleter> font_;
 };
 
 void CupsPrinterDevice::beginDocument(const std::string& documentName) {
@@ -175,10 +176,7 @@ void CupsPrinterDevice::prepareDrawing(Document& document) {
   cairo_scale(context, pointsPerTwip, pointsPerTwip);
   cairo_translate(context, sheet.offsetX, sheet.offsetY);
 
-  const FontPattern font = findMinchoFont();
-  document.font.reset(cairo_ft_font_face_create_for_pattern(font.get()));
-  failOnCairoError(cairo_font_face_status(document.font.get()));
-  cairo_set_font_face(context, document.font.get());
+  cairo_set_font_face(context, printingFont());
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -199,6 +197,19 @@ void CupsPrinterDevice::prepareDrawing(Document& document) {
   document.sheet.characterHeight = static_cast<int>(std::lround(extents.ascent + extents.descent));
   cairo_set_source_rgb(context, 0, 0, 0);
   document.glyphs = std::make_unique<SheetGlyphs>(cairo_get_scaled_font(context));
+}
+
+// Found on the first document and kept: fontconfig's sort of every installed face is not
+// worth repeating for each page's job.
+cairo_font_face_t* CupsPrinterDevice::printingFont() {
+  if (!font_) {
+    const FontPattern pattern = findMinchoFont();
+    std::unique_ptr<cairo_font_face_t, FontFaceDeleter> face(
+        cairo_ft_font_face_create_for_pattern(pattern.get()));
+    failOnCairoError(cairo_font_face_status(face.get()));
+    font_ = std::move(face);
+  }
+  return font_.get();
 }
 
 SheetMetrics CupsPrinterDevice::beginSheet() {

@@ -38,6 +38,12 @@ const SheetGlyphs::Shape& SheetGlyphs::shapeOf(std::string_view cp932) {
   return found->second;
 }
 
+bool SheetGlyphs::leavesInk(const cairo_glyph_t* glyphs, int count) const {
+  cairo_text_extents_t extents;
+  cairo_scaled_font_glyph_extents(font_.get(), glyphs, count, &extents);
+  return extents.width > 0 || extents.height > 0;
+}
+
 SheetGlyphs::Shape SheetGlyphs::shaped(std::string_view cp932) const {
   Shape shape;
   shape.utf8 = cp932ToUtf8(cp932);
@@ -49,13 +55,14 @@ SheetGlyphs::Shape SheetGlyphs::shaped(std::string_view cp932) const {
   const cairo_status_t status = cairo_scaled_font_text_to_glyphs(
       font_.get(), 0, 0, shape.utf8.data(), static_cast<int>(shape.utf8.size()), &glyphs,
       &glyphCount, &clusters, &clusterCount, &flags);
-  if (status == CAIRO_STATUS_SUCCESS) {
+  if (status == CAIRO_STATUS_SUCCESS && leavesInk(glyphs, glyphCount)) {
     shape.glyphs.assign(glyphs, glyphs + glyphCount);
     shape.clusters.assign(clusters, clusters + clusterCount);
   }
   cairo_glyph_free(glyphs);
   cairo_text_cluster_free(clusters);
   failOnCairoError(status);
+  if (shape.glyphs.empty()) shape.utf8.clear();
   return shape;
 }
 

@@ -25,7 +25,9 @@ class SheetGlyphs {
   void showOn(cairo_t* context);
 
  private:
-  // A character's glyphs about its origin, its UTF-8 text and how the two correspond.
+  // A character's glyphs about its origin, its UTF-8 text and how the two correspond. A blank
+  // has none of them: it prints nothing, and a PDF reader finds the gap it leaves all the same.
+  // Blanks are a third of a timetable's characters.
   struct Shape {
     std::vector<cairo_glyph_t> glyphs;
     std::vector<cairo_text_cluster_t> clusters;
@@ -44,6 +46,7 @@ class SheetGlyphs {
   // A timetable has few distinct characters: each is converted and looked up in the font once.
   const Shape& shapeOf(std::string_view cp932);
   Shape shaped(std::string_view cp932) const;
+  bool leavesInk(const cairo_glyph_t* glyphs, int count) const;
 
   std::unique_ptr<cairo_scaled_font_t, ScaledFontDeleter> font_;
   std::unordered_map<std::string, Shape, BytesHash, std::equal_to<>> shapes_;
