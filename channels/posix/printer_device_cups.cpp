@@ -10,8 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "channels/code_page.h"
+#include "channels/posix/cairo_failure.h"
 #include "channels/posix/mincho_font.h"
+#include "channels/posix/sheet_glyphs.h"
 #include "channels/printer_device.h"
 #include "channels/runtime_error.h"
 
@@ -26,6 +27,8 @@ constexpr double pointsPerTwip = 1.0 / 20;
 // truncated.
 int twipsOf(int hundredthsOfMillimetre) { return hundredthsOfMillimetre * 72 / 127; }
 
+using pasken::errorOf;  // of cairo's statuses, beside CUPS's below
+
 int errorOf(ipp_status_t status) {
   switch (status) {
     case IPP_STATUS_ERROR_NOT_AUTHORIZED:
@@ -38,21 +41,6 @@ int errorOf(ipp_status_t status) {
 }
 
 [[noreturn]] void failWithCupsError() { fail(errorOf(cupsLastError())); }
-
-int errorOf(cairo_status_t status) {
-  switch (status) {
-    case CAIRO_STATUS_SUCCESS:
-      return 0;
-    case CAIRO_STATUS_NO_MEMORY:
-      return error::outOfMemory;
-    default:
-      return error::systemFailure;
-  }
-}
-
-void failOnCairoError(cairo_status_t status) {
-  if (const int number = errorOf(status)) fail(number);
-}
 
 struct DestinationDeleter {
   void operator()(cups_dest_t* destination) const { cupsFreeDests(1, destination); }
@@ -138,16 +126,19 @@ class CupsPrinterDevice final : public PrinterDevice {
     std::string pdf;
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
     std::unique_ptr<cairo_t, ContextDeleter> context;
-    std::unique_ptr<cairo_font_face_t, FontFaceDeleter> font;
     double ascent = 0;
+    std::unique_ptr<SheetGlyphs> glyphs;
     bool sheetOpen = false;
     int sheets = 0;
   };
 
   void prepareDrawing(Document& document);
+  cairo_font_face_t* printingFont();
+  static cairo_status_t showSheet(Document& document);
   int sendJob(Document& document);
 
   std::unique_ptr<Document> document_;
+  std::unique_ptr<cairo_font_face_t, FontFaceDeleter> font_;
 };
 
 void CupsPrinterDevice::beginDocument(const std::string& documentName) {
@@ -185,10 +176,7 @@ void CupsPrinterDevice::prepareDrawing(Document& document) {
   cairo_scale(context, pointsPerTwip, pointsPerTwip);
   cairo_translate(context, sheet.offsetX, sheet.offsetY);
 
-  const FontPattern font = findMinchoFont();
-  document.font.reset(cairo_ft_font_face_create_for_pattern(font.get()));
-  failOnCairoError(cairo_font_face_status(document.font.get()));
-  cairo_set_font_face(context, document.font.get());
+  cairo_set_font_face(context, printingFont());
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -208,6 +196,20 @@ void CupsPrinterDevice::prepareDrawing(Document& document) {
   // h: the height of "." is the font's cell.
   document.sheet.characterHeight = static_cast<int>(std::lround(extents.ascent + extents.descent));
   cairo_set_source_rgb(context, 0, 0, 0);
+  document.glyphs = std::make_unique<SheetGlyphs>(cairo_get_scaled_font(context));
+}
+
+// Found on the first document and kept: fontconfig's sort of every installed face is not
+// worth repeating for each page's job.
+cairo_font_face_t* CupsPrinterDevice::printingFont() {
+  if (!font_) {
+    const FontPattern pattern = findMinchoFont();
+    std::unique_ptr<cairo_font_face_t, FontFaceDeleter> face(
+        cairo_ft_font_face_create_for_pattern(pattern.get()));
+    failOnCairoError(cairo_font_face_status(face.get()));
+    font_ = std::move(face);
+  }
+  return font_.get();
 }
 
 SheetMetrics CupsPrinterDevice::beginSheet() {
@@ -217,19 +219,25 @@ SheetMetrics CupsPrinterDevice::beginSheet() {
   return document_->sheet;
 }
 
-// cairo draws at the baseline; the cell's top is one ascent above it.
+// cairo draws at the baseline; the cell's top is one ascent above it. The character is
+// drawn with the rest of its sheet when the sheet ends.
 void CupsPrinterDevice::drawText(int x, int y, std::string_view bytes) {
   if (!document_ || !document_->sheetOpen) fail(error::systemFailure);
-  cairo_t* context = document_->context.get();
-  cairo_move_to(context, x, y + document_->ascent);
-  cairo_show_text(context, cp932ToUtf8(bytes).c_str());
+  document_->glyphs->add(x, y + document_->ascent, bytes);
 }
 
 void CupsPrinterDevice::endSheet() {
   if (!document_ || !document_->sheetOpen) return;
-  document_->sheetOpen = false;
-  cairo_show_page(document_->context.get());
-  failOnCairoError(cairo_status(document_->context.get()));
+  failOnCairoError(showSheet(*document_));
+}
+
+// Draws the sheet's characters and ends its page; the cairo status afterwards.
+cairo_status_t CupsPrinterDevice::showSheet(Document& document) {
+  document.sheetOpen = false;
+  cairo_t* context = document.context.get();
+  document.glyphs->showOn(context);
+  cairo_show_page(context);
+  return cairo_status(context);
 }
 
 // Whatever fails, the document is gone afterwards; the first failure is the one raised.
@@ -237,11 +245,7 @@ void CupsPrinterDevice::endDocument() {
   if (!document_) return;
   const std::unique_ptr<Document> document = std::move(document_);
   int firstError = 0;
-  if (document->sheetOpen) {
-    document->sheetOpen = false;
-    cairo_show_page(document->context.get());
-    firstError = errorOf(cairo_status(document->context.get()));
-  }
+  if (document->sheetOpen) firstError = errorOf(showSheet(*document));
   document->context.reset();
   cairo_surface_finish(document->surface.get());
   if (!firstError) firstError = errorOf(cairo_surface_status(document->surface.get()));

@@ -31,12 +31,10 @@ class FileFault : public ::testing::Test {
     writeFileBytes(path(name).string(), content);
   }
 
-  // Runs as a user that permissions hold for; skips the test when there is none.
-  RunResult runUnprivileged() {
+  // Runs as a user that permissions hold for, in a folder open to that user.
+  std::optional<RunResult> runUnprivileged() {
     openToEveryone(folder.path());
-    const std::optional<RunResult> result = runPaskenUnprivileged(folder.path(), answers);
-    if (!result) ADD_FAILURE() << "the test runs as root and cannot give its rights up";
-    return result.value_or(RunResult{});
+    return runPaskenUnprivileged(folder.path(), answers);
   }
 
   // A run that failed: the pass report as it was and no work file left behind.
@@ -55,9 +53,10 @@ TEST_F(FileFault, ReadOnlyTimetableFileIsReportedAndKept) {
   give("Satinfo.txt", report);
   give("Pasken.txt", "an older timetable\r\n");
   ::chmod(path("Pasken.txt").c_str(), 0444);
-  const RunResult result = runUnprivileged();
-  expectFailedRun(result, openingTranscript("10", "N", "Y") + orderingTranscript +
-                              errorLineTranscript(75, 214));
+  const std::optional<RunResult> result = runUnprivileged();
+  if (!result) GTEST_SKIP() << cannotRunUnprivilegedMessage;
+  expectFailedRun(*result, openingTranscript("10", "N", "Y") + orderingTranscript +
+                               errorLineTranscript(75, 214));
   EXPECT_EQ(bytes("Pasken.txt"), "an older timetable\r\n");
 }
 
@@ -66,22 +65,23 @@ TEST_F(FileFault, ReadOnlyTimetableFileIsReportedAndKept) {
 TEST_F(FileFault, WorkFileThatCannotBeMadeStopsTheRunAtStep24) {
   give("Satinfo.txt", report);
   {
-    SCOPED_TRACE("a folder that takes no new file");
-    ::chmod(folder.path().c_str(), 0555);
-    const std::optional<RunResult> result = runPaskenUnprivileged(folder.path(), answers);
-    ::chmod(folder.path().c_str(), 0700);
-    ASSERT_TRUE(result) << "the test runs as root and cannot give its rights up";
-    expectFailedRun(*result, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 24));
-    EXPECT_FALSE(fs::exists(path("work.dat")));
-    EXPECT_FALSE(fs::exists(path("Pasken.txt")));
-  }
-  {
     SCOPED_TRACE("a folder named work.dat");
     fs::create_directory(path("work.dat"));
     give("work.dat/kept", "kept");
     const RunResult result = runPasken(folder.path(), answers);
     expectFailedRun(result, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 24));
     EXPECT_EQ(bytes("work.dat/kept"), "kept");
+    EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+    fs::remove_all(path("work.dat"));
+  }
+  {
+    SCOPED_TRACE("a folder that takes no new file");
+    ::chmod(folder.path().c_str(), 0555);
+    const std::optional<RunResult> result = runPaskenUnprivileged(folder.path(), answers);
+    ::chmod(folder.path().c_str(), 0700);
+    if (!result) GTEST_SKIP() << cannotRunUnprivilegedMessage;
+    expectFailedRun(*result, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 24));
+    EXPECT_FALSE(fs::exists(path("work.dat")));
     EXPECT_FALSE(fs::exists(path("Pasken.txt")));
   }
 }
@@ -102,9 +102,10 @@ TEST_F(FileFault, PassReportThatCannotBeOpenedStopsTheRunAtStep22) {
     SCOPED_TRACE("a pass report without read permission");
     give("Satinfo.txt", report);
     ::chmod(path("Satinfo.txt").c_str(), 0200);
-    const RunResult result = runUnprivileged();
+    const std::optional<RunResult> result = runUnprivileged();
     ::chmod(path("Satinfo.txt").c_str(), 0600);
-    expectFailedRun(result, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 22));
+    if (!result) GTEST_SKIP() << cannotRunUnprivilegedMessage;
+    expectFailedRun(*result, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 22));
   }
   EXPECT_FALSE(fs::exists(path("work.dat")));
   EXPECT_FALSE(fs::exists(path("Pasken.txt")));

@@ -3,7 +3,6 @@
 // run must report the error once, end with status 1, leave the pass report as it was and no
 // work file, and keep in Pasken.txt exactly the items before the one refused, with its 0x1A.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -99,8 +98,7 @@ class FullDisk : public ::testing::Test {
 };
 
 #define SKIP_WITHOUT_SMALL_DISK() \
-  if (!disk.mounted())            \
-  GTEST_SKIP() << "mounting a small tmpfs needs root (the test runs as uid " << ::geteuid() << ")"
+  if (!disk.mounted()) GTEST_SKIP() << disk.whyNotMounted()
 
 TEST_F(FullDisk, WhileTheWorkFileIsWrittenStopsTheRunAtStep71) {
   SKIP_WITHOUT_SMALL_DISK();

@@ -5,6 +5,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -22,9 +24,16 @@ bool privateMountNamespace() {
 }  // namespace
 
 SmallDisk::SmallDisk(const std::filesystem::path& where, int pages) : where_(where) {
+  if (::geteuid() != 0) {
+    whyNotMounted_ =
+        "mounting a small tmpfs needs root; the tests run as uid " + std::to_string(::geteuid());
+    return;
+  }
   const std::string options = "size=" + std::to_string(pages * pageSize());
   mounted_ = privateMountNamespace() &&
              ::mount("tmpfs", where.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+  if (!mounted_)
+    whyNotMounted_ = std::string("root may not mount a tmpfs here: ") + std::strerror(errno);
 }
 
 SmallDisk::~SmallDisk() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace pasken::testing {
 
@@ -17,6 +18,8 @@ class SmallDisk {
   SmallDisk& operator=(const SmallDisk&) = delete;
 
   bool mounted() const { return mounted_; }
+  // Why the disk could not be mounted, for the message of a skipped test.
+  const std::string& whyNotMounted() const { return whyNotMounted_; }
   // The room left, in pages.
   std::uintmax_t freePages() const;
   // Takes room away with a file of whole pages, until `pages` are left.
@@ -28,6 +31,7 @@ class SmallDisk {
  private:
   std::filesystem::path where_;
   bool mounted_ = false;
+  std::string whyNotMounted_;
 };
 
 }  // namespace pasken::testing

@@ -12,7 +12,7 @@ namespace pasken::testing {
 namespace {
 
 constexpr uid_t nobody = 65534;
-constexpr int couldNotGiveUpRoot = 125;
+constexpr int cannotRunUnprivileged = 125;
 constexpr int couldNotStart = 126;
 
 bool giveUpRoot() {
@@ -53,7 +53,10 @@ std::optional<RunResult> runProgram(const std::string& programPath,
     redirect(1, output, O_WRONLY | O_CREAT | O_TRUNC);
     redirect(2, errors, O_WRONLY | O_CREAT | O_TRUNC);
     if (::chdir(folder.c_str()) != 0) ::_exit(couldNotStart);
-    if (rights == Rights::unprivileged && !giveUpRoot()) ::_exit(couldNotGiveUpRoot);
+    // Without root, the program and its folder must still be reachable.
+    if (rights == Rights::unprivileged &&
+        !(giveUpRoot() && ::access(program.c_str(), X_OK) == 0 && ::access(".", R_OK | X_OK) == 0))
+      ::_exit(cannotRunUnprivileged);
     ::execve(program.c_str(), arguments, environmentPointers.data());
     ::_exit(couldNotStart);
   }
@@ -64,7 +67,7 @@ std::optional<RunResult> runProgram(const std::string& programPath,
   result.transcript = fileBytes(output);
   result.standardError = fileBytes(errors);
   for (const std::string& file : {input, output, errors}) std::filesystem::remove(file);
-  if (result.exitStatus == couldNotGiveUpRoot) return std::nullopt;
+  if (result.exitStatus == cannotRunUnprivileged) return std::nullopt;
   return result;
 }
 

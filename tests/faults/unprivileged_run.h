@@ -12,12 +12,17 @@
 namespace pasken::testing {
 
 // Runs pasken in `folder` with `answers` as its standard input, as runPasken does. Nothing
-// when the test runs as root and cannot give its rights up.
+// when the test runs as root and cannot give its rights up, or the unprivileged user cannot
+// reach the program or the folder.
 std::optional<RunResult> runPaskenUnprivileged(const std::filesystem::path& folder,
                                                const std::string& answers);
 
 // Whose rights a run has: the test's own, or those of a user that permissions hold for.
 enum class Rights { test, unprivileged };
+
+inline constexpr const char* cannotRunUnprivilegedMessage =
+    "the program cannot run as an unprivileged user here (root cannot give up its rights, or "
+    "that user cannot reach the program or the folder)";
 
 // The same for the pasken program at `program` (an installed one, say), with `rights`.
 std::optional<RunResult> runProgram(const std::string& program, const std::filesystem::path& folder,

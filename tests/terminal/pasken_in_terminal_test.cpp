@@ -39,7 +39,11 @@ void copyLongReport(const std::string& folder) {
 
 // Gone, or a zombie that nobody has reaped yet.
 bool processEnded(int pid) {
-  std::string stat = contentIfAny("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  try {
+    stat = contentIfAny("/proc/" + std::to_string(pid) + "/stat");
+  } catch (const std::runtime_error&) {  // gone between looking and reading
+  }
   std::size_t afterName = stat.rfind(')');
   return afterName == std::string::npos || stat.compare(afterName, 3, ") Z") == 0;
 }
@@ -185,7 +189,8 @@ TEST(PaskenInTerminal, AClosedTerminalEndsTheProgramWhileAQuestionWaits) {
   int pid = run.programPid();
   ASSERT_NE(pid, 0);
   run.terminal().killServer();
-  EXPECT_TRUE(waitUntil([&] { return processEnded(pid); }));
+  EXPECT_TRUE(waitUntil([&] { return processEnded(pid); }))
+      << contentIfAny("/proc/" + std::to_string(pid) + "/stat");
   EXPECT_EQ(run.file("Satinfo.txt"), report);
   EXPECT_FALSE(run.exists("work.dat"));
   EXPECT_FALSE(run.exists("Pasken.txt"));

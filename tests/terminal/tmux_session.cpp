@@ -14,7 +14,7 @@ namespace pasken::test {
 namespace {
 
 // Long enough for a loaded machine; a test that waits this long has failed.
-constexpr auto patience = std::chrono::seconds(20);
+constexpr auto patience = std::chrono::seconds(60);
 
 std::string quoted(const std::string& text) {
   std::string result = "'";
@@ -57,6 +57,8 @@ TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
   tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
        quoted("LANG=C.UTF-8; export LANG; " + command));
   running_ = true;
+  socketPath_ = tmux("display-message -p '#{socket_path}'");
+  socketPath_.erase(socketPath_.find_last_not_of('\n') + 1);
 }
 
 TmuxSession::~TmuxSession() {
@@ -104,6 +106,7 @@ int TmuxSession::panePid() const { return std::stoi(tmux("display-message -p '#{
 void TmuxSession::killServer() {
   tmux("kill-server");
   running_ = false;
+  if (!socketPath_.empty()) ::unlink(socketPath_.c_str());
 }
 
 }  // namespace pasken::test

@@ -40,6 +40,7 @@ class TmuxSession {
   std::string tmux(const std::string& arguments) const;
 
   std::string socket_;
+  std::string socketPath_;  // removed with the server, which leaves it behind
   bool running_ = false;
 };
 
