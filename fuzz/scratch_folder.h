@@ -1,5 +1,6 @@
 // A folder of the fuzzing process for the files a target reads and writes, on a memory file
-// system where there is one; removed when the process ends.
+// system where there is one (or below $PASKEN_FUZZ_SCRATCH); removed when the process ends.
+// libFuzzer may end a run without the exit handlers, so scripts/fuzz removes what is left.
 #pragma once
 
 #include <cstdlib>
@@ -12,16 +13,22 @@
 namespace pasken::fuzz {
 
 inline const std::filesystem::path& scratchFolder() {
-  static const std::filesystem::path folder = [] {
+  // Never destroyed: the exit handler that removes the folder runs after the destructors of
+  // statics made before it was registered, and still needs the folder's name.
+  static const std::filesystem::path& folder = *[] {
+    const char* chosen = std::getenv("PASKEN_FUZZ_SCRATCH");
     const std::filesystem::path sharedMemory = "/dev/shm";
-    const std::filesystem::path base = std::filesystem::is_directory(sharedMemory)
-                                           ? sharedMemory
-                                           : std::filesystem::temp_directory_path();
-    std::filesystem::path made = base / ("pasken-fuzz-" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(made);
-    std::atexit([] { std::filesystem::remove_all(scratchFolder()); });
+    const std::filesystem::path base = chosen != nullptr                              ? chosen
+                                       : std::filesystem::is_directory(sharedMemory) ? sharedMemory
+                                       : std::filesystem::temp_directory_path();
+    auto* made = new std::filesystem::path(
+        base / ("pasken-fuzz-" + std::to_string(std::random_device()())));
+    std::filesystem::create_directories(*made);
     return made;
   }();
+  static const bool removedAtExit =
+      (std::atexit([] { std::filesystem::remove_all(scratchFolder()); }), true);
+  (void)removedAtExit;
   return folder;
 }
 
