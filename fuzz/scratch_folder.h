@@ -12,6 +12,19 @@
 
 namespace pasken::fuzz {
 
+inline const std::filesystem::path& scratchFolder();
+
+// A target may work inside the folder, and Windows removes no folder that is a process's
+// current one. What cannot be removed is left to scripts/fuzz; an exit handler must not throw.
+inline void removeScratchFolder() {
+  std::error_code ignored;
+  const std::filesystem::path& folder = scratchFolder();
+  if (std::filesystem::equivalent(std::filesystem::current_path(ignored), folder, ignored)) {
+    std::filesystem::current_path(folder.parent_path(), ignored);
+  }
+  std::filesystem::remove_all(folder, ignored);
+}
+
 inline const std::filesystem::path& scratchFolder() {
   // Never destroyed: the exit handler that removes the folder runs after the destructors of
   // statics made before it was registered, and still needs the folder's name.
@@ -26,8 +39,7 @@ inline const std::filesystem::path& scratchFolder() {
     std::filesystem::create_directories(*made);
     return made;
   }();
-  static const bool removedAtExit =
-      (std::atexit([] { std::filesystem::remove_all(scratchFolder()); }), true);
+  static const bool removedAtExit = (std::atexit(removeScratchFolder), true);
   (void)removedAtExit;
   return folder;
 }
