@@ -118,7 +118,7 @@ class CupsPrinterDevice final : public PrinterDevice {
  private:
   struct Document {
     Destination destination;
-    std::unique_ptr<cups_dinfo_t, DestinationInfoDeleter> info;
+    std::shared_ptr<cups_dinfo_t> info;
     std::string name;
     std::string media;
     int jobId = 0;
@@ -132,6 +132,7 @@ class CupsPrinterDevice final : public PrinterDevice {
     int sheets = 0;
   };
 
+  std::shared_ptr<cups_dinfo_t> queueAttributes(cups_dest_t& destination);
   void prepareDrawing(Document& document);
   cairo_font_face_t* printingFont();
   static cairo_status_t showSheet(Document& document);
@@ -139,15 +140,34 @@ class CupsPrinterDevice final : public PrinterDevice {
 
   std::unique_ptr<Document> document_;
   std::unique_ptr<cairo_font_face_t, FontFaceDeleter> font_;
+  std::string attributesQueue_;
+  std::shared_ptr<cups_dinfo_t> attributes_;
 };
+
+// The default destination is looked up anew for every document, since the user may choose
+// another meanwhile; the queue's attributes (its media and their margins, a large answer) are
+// asked for again only when it names another queue.
+std::shared_ptr<cups_dinfo_t> CupsPrinterDevice::queueAttributes(cups_dest_t& destination) {
+  std::string queue = destination.name;
+  queue += '/';
+  if (destination.instance) queue += destination.instance;
+  if (!attributes_ || queue != attributesQueue_) {
+    attributes_.reset();
+    std::shared_ptr<cups_dinfo_t> info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, &destination),
+                                       DestinationInfoDeleter());
+    if (!info) failWithCupsError();
+    attributes_ = std::move(info);
+    attributesQueue_ = std::move(queue);
+  }
+  return attributes_;
+}
 
 void CupsPrinterDevice::beginDocument(const std::string& documentName) {
   auto document = std::make_unique<Document>();
   document->name = documentName;
   document->destination = defaultDestination();
   if (!document->destination) fail(error::systemFailure);
-  document->info.reset(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, document->destination.get()));
-  if (!document->info) failWithCupsError();
+  document->info = queueAttributes(*document->destination);
   const cups_size_t media = defaultMedia(*document->destination, *document->info);
   document->media = media.media;
   document->sheet = sheetOf(media);

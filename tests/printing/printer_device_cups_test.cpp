@@ -194,6 +194,31 @@ TEST_F(CupsPrintingTest, DefaultDestinationIsTheUsersChoiceBeforeTheServers) {
   }
 }
 
+// The queue's sheet is asked for once and kept while the default stays that queue; a document
+// begun after the user chose another queue is on that queue's sheet.
+TEST_F(CupsPrintingTest, EachDocumentIsOnTheSheetOfTheDefaultQueueWhenItBegins) {
+  server.addPrinter("letter", "-o PageSize=Letter");
+  channel.selectPrinterType("DC");
+  printLine("on A4");
+  formFeed();
+  setenv("LPDEST", "letter", 1);
+  printLine("on Letter");
+  formFeed();
+  unsetenv("LPDEST");
+  printLine("on A4 again");
+  channel.finishPrintJob();
+
+  const auto jobs = server.finishedJobs();
+  ASSERT_EQ(jobs.size(), 3u);
+  const std::string expected[][2] = {{"pdfstore", "(A4)"}, {"letter", "(letter)"},
+                                     {"pdfstore", "(A4)"}};
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    EXPECT_EQ(jobs[i].destination, expected[i][0]);
+    const std::string info = commandOutput("pdfinfo '" + jobs[i].pdf.string() + "'");
+    EXPECT_NE(info.find(expected[i][1]), std::string::npos) << jobs[i].destination << "\n" << info;
+  }
+}
+
 TEST(CupsPrinterTest, WithoutADefaultPrinterTheChannelRaises53AndPrintsNothing) {
   for (const auto setup :
        {PrivatePrintServer::Setup::noPrinter, PrivatePrintServer::Setup::noServer}) {

@@ -115,10 +115,11 @@ std::vector<PrivatePrintServer::Job> PrivatePrintServer::finishedJobs() {
   }
 }
 
-void PrivatePrintServer::addPrinter(const std::string& name) {
+void PrivatePrintServer::addPrinter(const std::string& name, const std::string& options) {
   const std::string command =
       "lpadmin -p " + name + " -v pdfstore:" + (folder_ / "out").string() + " -P " +
-      quoted(std::filesystem::path(PASKEN_PRINTING_TESTS) / "pdfstore.ppd") + " -E 2>/dev/null";
+      quoted(std::filesystem::path(PASKEN_PRINTING_TESTS) / "pdfstore.ppd") + " " + options +
+      " -E 2>/dev/null";
   if (std::system(command.c_str()) != 0) ADD_FAILURE() << command << " failed";
 }
 

@@ -44,8 +44,9 @@ class PrivatePrintServer {
   std::vector<Job> jobs();
   // Waits until no job is pending or printing any more, and returns all jobs in order.
   std::vector<Job> finishedJobs();
-  // Adds a queue like "pdfstore" under another name; it does not become the default.
-  void addPrinter(const std::string& name);
+  // Adds a queue like "pdfstore" under another name, with lpadmin's further options (such as
+  // "-o PageSize=Letter"); it does not become the default.
+  void addPrinter(const std::string& name, const std::string& options = "");
   // Deletes the queue "pdfstore": the server then has no default printer.
   void removePrinter();
 
