@@ -1,8 +1,6 @@
 // The program flow in this process, on a pipe console, real files in a temporary folder and a
 // recording printer: the roads of the error handler that a run of the program cannot be made
 // to take at a chosen moment.
-#include "timetable/program_flow.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "channels/posix/pipe_console.h"
 #include "support/recording_printer_device.h"
 #include "support/temporary_folder.h"
+#include "timetable/program_flow.h"
 
 namespace pasken {
 namespace {
@@ -65,8 +64,7 @@ TEST(ProgramFlow, InputPastTheEndOfTheWorkFileIsAnErrorLikeAnyOther) {
   EXPECT_EQ(occurrences(transcript, "\nError  54  129 \n"), 1u) << transcript;
   EXPECT_EQ(occurrences(transcript, "中断しました"), 1u) << transcript;
   EXPECT_EQ(occurrences(transcript, "Error "), 1u) << transcript;
-  EXPECT_EQ(std::count(device.operations().begin(), device.operations().end(),
-                       "document Pasken"),
+  EXPECT_EQ(std::count(device.operations().begin(), device.operations().end(), "document Pasken"),
             1);
   EXPECT_EQ(fileBytes("Satinfo.txt"), report);
   EXPECT_FALSE(std::filesystem::exists("work.dat"));
