@@ -74,9 +74,9 @@ class OpenFile {
     size_ = std::max(size_, position_);
   }
 
-  std::string readLine() {
+  void readLine(std::string& line) {
     if (position_ >= size_) fail(error::inputPastEnd);
-    std::string line;
+    line.clear();
     std::uint64_t position = position_;  // committed only when the whole line is read
     while (position < size_) {
       const std::string_view ahead = bytesAt(position);
@@ -96,7 +96,6 @@ class OpenFile {
       break;
     }
     position_ = position;
-    return line;
   }
 
   bool atEnd() {
@@ -202,9 +201,15 @@ void FileChannels::printItem(int channel, const Item& item, Separator separator)
 }
 
 std::string FileChannels::readLine(int channel) {
+  std::string line;
+  readLine(channel, line);
+  return line;
+}
+
+void FileChannels::readLine(int channel, std::string& line) {
   OpenFile& file = boundChannel(channel);
   if (file.mode() != FileMode::input) fail(error::badFileMode);
-  return file.readLine();
+  file.readLine(line);
 }
 
 bool FileChannels::atEndOfFile(int channel) { return boundChannel(channel).atEnd(); }

@@ -52,6 +52,8 @@ class FileChannels {
   // it; NUL is dropped; 0x1A as the file's last byte ends it; the end of the file ends it.
   // Raises 54 when nothing is left and 15 for a line over 32,767 bytes.
   std::string readLine(int channel);
+  // The same into `line`, whose storage is reused: for readers of many lines.
+  void readLine(int channel, std::string& line);
   // True at the end of the file, or when its one remaining byte is 0x1A.
   bool atEndOfFile(int channel);
   // The size as the channel knows it: for input, the size at opening; for output, what was

@@ -102,7 +102,7 @@ std::string fetchPassRecord(FileChannels& files, const RunState& state, int orde
   std::string record;
   for (int line = 0; line <= slot; ++line) {
     enterStep(steps.readRecordLine);
-    record = files.readLine(channel::passReport);
+    files.readLine(channel::passReport, record);
     enterStep(steps.nextRecordLine);
   }
   enterStep(steps.closeWorkFile);

@@ -49,9 +49,11 @@ TEST_F(FileChannelsTest, ReadLineSplitsBytesIntoLines) {
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.rule);
-    openInput(c.bytes);
-    EXPECT_EQ(allLines(), c.lines);
-    files.closeChannels({1});
+    for (const bool intoOneString : {false, true}) {
+      openInput(c.bytes);
+      EXPECT_EQ(allLines(intoOneString), c.lines) << (intoOneString ? "into one string" : "");
+      files.closeChannels({1});
+    }
   }
 }
 

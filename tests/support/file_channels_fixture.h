@@ -34,12 +34,19 @@ class FileChannelsTest : public ::testing::Test {
     files.openFile("in.txt", FileMode::input, shareReadWrite, 1);
   }
 
-  // Every line that channel 1 yields until it raises 54.
-  std::vector<std::string> allLines() {
+  // Every line that channel 1 yields until it raises 54: each a string of its own, or each
+  // read into one string that still holds the line before (`intoOneString`).
+  std::vector<std::string> allLines(bool intoOneString = false) {
     std::vector<std::string> lines;
+    std::string reused = "a line read before";
     for (;;) {
       try {
-        lines.push_back(files.readLine(1));
+        if (intoOneString) {
+          files.readLine(1, reused);
+          lines.push_back(reused);
+        } else {
+          lines.push_back(files.readLine(1));
+        }
       } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), error::inputPastEnd);
         return lines;
