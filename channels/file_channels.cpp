@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +22,8 @@ constexpr char nul = '\0';
 // Input is read in chunks of this size: the work file is read from its start again for
 // every timetable row, so a line must cost a scan of memory, not a system call.
 constexpr std::size_t readChunk = 64 * 1024;
+// How far ahead of a line NUL and the end-of-file mark are looked for at once.
+constexpr std::size_t rareByteStretch = 4 * 1024;
 
 void checkChannelNumber(int channel) {
   if (channel < firstChannel || channel > lastChannel) fail(error::badChannelNumber);
@@ -34,17 +37,6 @@ bool hasWildcard(const std::string& name) { return name.find_first_of("?*") != s
 
 void checkSharing(int sharing) {
   if (sharing != shareRead && sharing != shareReadWrite) fail(error::badFileMode);
-}
-
-// The first byte in [begin, end) that a line reader must look at (CR, NUL or the end-of-file
-// mark), or `end`. Each memchr narrows the range for the next, so a line costs about three
-// vectorised scans of its own length.
-const char* firstSpecialByte(const char* begin, const char* end) {
-  for (char special : {carriageReturn, nul, endOfFileMark}) {
-    if (const void* found = std::memchr(begin, special, static_cast<std::size_t>(end - begin)))
-      end = static_cast<const char*>(found);
-  }
-  return end;
 }
 
 }  // namespace
@@ -81,7 +73,7 @@ class OpenFile {
     while (position < size_) {
       const std::string_view ahead = bytesAt(position);
       if (ahead.empty()) break;  // the file became shorter than when it was opened
-      const char* special = firstSpecialByte(ahead.data(), ahead.data() + ahead.size());
+      const char* special = firstSpecialByte(position, ahead);
       appendToLine(line, std::string_view(ahead.data(), special - ahead.data()));
       position += special - ahead.data();
       if (special == ahead.data() + ahead.size()) continue;
@@ -115,12 +107,37 @@ class OpenFile {
     line.append(bytes);
   }
 
+  // The first byte of `ahead` (the buffer from `position` on) that the line reader must look
+  // at: CR, NUL or the end-of-file mark; else the end of `ahead`. CR ends every line and is
+  // searched for a line at a time. NUL and the mark are rare: they are searched for in
+  // stretches of several lines, and a line inside a stretch known to hold neither needs no
+  // further look.
+  const char* firstSpecialByte(std::uint64_t position, std::string_view ahead) {
+    const void* lineEnd = std::memchr(ahead.data(), carriageReturn, ahead.size());
+    const std::size_t line =
+        lineEnd ? static_cast<const char*>(lineEnd) - ahead.data() : ahead.size();
+    const bool insideStretch =
+        position >= withoutRareBytes_.from && position <= withoutRareBytes_.to;
+    if (insideStretch && position + line <= withoutRareBytes_.to) return ahead.data() + line;
+    // Look on from the end of the stretch, or start a new one here.
+    if (!insideStretch) withoutRareBytes_ = {position, position};
+    const std::size_t from = static_cast<std::size_t>(withoutRareBytes_.to - position);
+    std::size_t special = std::min(ahead.size(), std::max(line, from + rareByteStretch));
+    for (char rare : {nul, endOfFileMark}) {
+      if (const void* found = std::memchr(ahead.data() + from, rare, special - from)) {
+        special = static_cast<const char*>(found) - ahead.data();
+      }
+    }
+    withoutRareBytes_.to = position + special;
+    return ahead.data() + std::min(line, special);
+  }
+
   // The buffered bytes from `position` to the end of the buffer, reading the next chunk when
   // `position` is outside it. Empty only when the file has nothing more at `position`.
   std::string_view bytesAt(std::uint64_t position) {
     if (position < bufferStart_ || position >= bufferStart_ + bufferLength_) fill(position);
     const std::size_t offset = static_cast<std::size_t>(position - bufferStart_);
-    return std::string_view(buffer_.data() + offset, bufferLength_ - offset);
+    return std::string_view(buffer_.get() + offset, bufferLength_ - offset);
   }
 
   char byteAt(std::uint64_t position) {
@@ -129,12 +146,13 @@ class OpenFile {
   }
 
   void fill(std::uint64_t position) {
-    buffer_.resize(readChunk);
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(readChunk);
     const std::size_t wanted =
         static_cast<std::size_t>(std::min<std::uint64_t>(readChunk, size_ - position));
     bufferStart_ = position;
     bufferLength_ = 0;
-    bufferLength_ = file_.read(position, buffer_.data(), wanted);
+    withoutRareBytes_ = {position, position};
+    bufferLength_ = file_.read(position, buffer_.get(), wanted);
   }
 
   std::string fullPath_;
@@ -144,9 +162,15 @@ class OpenFile {
   std::uint64_t position_ = 0;
   // Read-ahead of input and update channels. Nothing writes through such a channel (that
   // raises 51), so the buffer never goes stale by the channel's own doing.
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
   std::uint64_t bufferStart_ = 0;
   std::size_t bufferLength_ = 0;
+  // A stretch of the buffer known to hold no NUL and no end-of-file mark: [from, to).
+  struct Stretch {
+    std::uint64_t from;
+    std::uint64_t to;
+  };
+  Stretch withoutRareBytes_{0, 0};
 };
 
 FileChannels::FileChannels() = default;

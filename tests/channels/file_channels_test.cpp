@@ -69,6 +69,34 @@ TEST_F(FileChannelsTest, ReadLineCarriesLinesAcrossReadChunks) {
   EXPECT_EQ(allLines(), (std::vector<std::string>{a, b, c, d + "dd", "last"}));
 }
 
+// NUL and 0x1A far into a file, where the reader looks for them a stretch at a time: NULs at
+// bytes 4095 to 4097 are dropped, a 0x1A at byte 6000 stays in its line.
+TEST_F(FileChannelsTest, ReadLineFindsNulAndTheMarkFarIntoTheFile) {
+  constexpr std::size_t lineLength = 100;  // and CR LF
+  std::vector<std::string> lines;
+  std::string bytes;
+  for (int n = 0; n < 80; ++n) {
+    std::string line = "L" + std::to_string(n);
+    line.resize(lineLength, '.');
+    lines.push_back(line);
+    bytes += line + "\r\n";
+  }
+  const std::size_t lineWithNuls = 4095 / (lineLength + 2);
+  const std::size_t nulsAt = 4095 % (lineLength + 2);
+  for (std::size_t at = 4095; at <= 4097; ++at) bytes[at] = '\0';
+  lines[lineWithNuls].erase(nulsAt, 3);
+  const std::size_t lineWithMark = 6000 / (lineLength + 2);
+  bytes[6000] = endOfFileMark;
+  lines[lineWithMark][6000 % (lineLength + 2)] = endOfFileMark;
+  ASSERT_LT(nulsAt + 3, lineLength);
+  ASSERT_LT(6000 % (lineLength + 2), lineLength);
+  for (const bool intoOneString : {false, true}) {
+    openInput(bytes);
+    EXPECT_EQ(allLines(intoOneString), lines);
+    files.closeChannels({1});
+  }
+}
+
 TEST_F(FileChannelsTest, ReadLineAllowsLinesUpTo32767Bytes) {
   using namespace std::string_literals;
   struct {
