@@ -88,7 +88,7 @@ void MainWindow::waitHundredths(double hundredths) {
   display_.sleepMilliseconds(static_cast<unsigned>(rounded) * 10);
 }
 
-void MainWindow::statementBoundary() {
+void MainWindow::processMessagesAtBoundary() {
   if (statementsUntilMessages_ == 0) {
     statementsUntilMessages_ = statementsBetweenMessages;
     display_.pollKeys();

@@ -54,7 +54,14 @@ class MainWindow {
   // Runs before every statement of the program: processes window messages before the first
   // and then before every 11th statement; an interrupt typed meanwhile shows the
   // interruption and ends the program (ProgramEnd), as does a closed window.
-  void statementBoundary();
+  // Most boundaries only count down, so that part is inline: the flow passes millions.
+  void statementBoundary() {
+    if (statementsUntilMessages_ > 0 && !display_.keys().interruptPending()) {
+      --statementsUntilMessages_;
+      return;
+    }
+    processMessagesAtBoundary();
+  }
 
   // The report of an error that no handler takes (error 98: the interruption instead), and
   // the wait for a key, which a closed window ends as well. Returns the exit status the
@@ -71,6 +78,7 @@ class MainWindow {
   int showInterruption(int step);
   void waitForKeyOrClose();
   [[noreturn]] void endByInterruption();
+  void processMessagesAtBoundary();
 
   WindowDisplay display_;
   int statementsUntilMessages_ = 0;

@@ -2,24 +2,18 @@
 
 namespace pasken {
 
-namespace {
-int theCurrentStep = 0;
-}
-
 RuntimeError::RuntimeError(int number, int step)
-    : number_(number), step_(step),
+    : number_(number),
+      step_(step),
       what_("runtime error " + std::to_string(number) + " at step " + std::to_string(step)) {}
-
-void setCurrentStep(int step) { theCurrentStep = step; }
-int currentStep() { return theCurrentStep; }
 
 void raiseError(int number) {
   if (number == 0) return;
   if (number < 1 || number > 32767) number = error::illegalFunctionCall;
-  throw RuntimeError(number, theCurrentStep);
+  throw RuntimeError(number, currentStep());
 }
 
-void fail(int number) { throw RuntimeError(number, theCurrentStep); }
+void fail(int number) { throw RuntimeError(number, currentStep()); }
 
 bool ErrorHandler::take(const RuntimeError& error) {
   if (!armed_ || busy_) return false;

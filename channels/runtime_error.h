@@ -58,8 +58,11 @@ class RuntimeError : public std::exception {
 };
 
 // The step of the program flow being carried out; every error records it.
-void setCurrentStep(int step);
-int currentStep();
+namespace detail {
+inline int currentStepNumber = 0;
+}
+inline void setCurrentStep(int step) { detail::currentStepNumber = step; }
+inline int currentStep() { return detail::currentStepNumber; }
 
 // Raises `number` at the current step. A program-defined number outside 1 to 32767 becomes 5.
 // Number 0 is no error and returns.
