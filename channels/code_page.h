@@ -1,5 +1,6 @@
 // Conversion between the program's Shift_JIS (CP932) bytes and the text of the user's
-// terminal, at the edge where text is shown or typed. One implementation per platform.
+// terminal, at the edge where text is shown or typed, through the platform's conversions
+// (charset_conversion.h).
 #pragma once
 
 #include <string>

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <cerrno>
 
+#include "channels/charset_conversion.h"
 #include "channels/code_page.h"
-#include "channels/posix/charset_conversion.h"
 
 namespace pasken {
 
@@ -109,15 +109,5 @@ std::string charsetToCp932(std::string_view text, const std::string& charset) {
   if (isShiftJisCharset(charset)) return std::string(text);
   return convert(text, shiftJis, charset, utf8UnitLength);
 }
-
-std::string cp932ToTerminal(std::string_view cp932) {
-  return cp932ToCharset(cp932, terminalCharset());
-}
-std::string terminalToCp932(std::string_view typed) {
-  return charsetToCp932(typed, terminalCharset());
-}
-
-std::string cp932ToUtf8(std::string_view cp932) { return cp932ToCharset(cp932, "UTF-8"); }
-std::string utf8ToCp932(std::string_view utf8) { return charsetToCp932(utf8, "UTF-8"); }
 
 }  // namespace pasken

@@ -3,9 +3,9 @@
 
 #include <clocale>
 
+#include "channels/charset_conversion.h"
 #include "channels/code_page.h"
 #include "channels/console_device.h"
-#include "channels/posix/charset_conversion.h"
 #include "channels/posix/pipe_console.h"
 #include "channels/posix/terminal_console.h"
 

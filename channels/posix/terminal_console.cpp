@@ -7,9 +7,9 @@
 #include <chrono>
 #include <thread>
 
+#include "channels/charset_conversion.h"
 #include "channels/code_page.h"
 #include "channels/main_window.h"
-#include "channels/posix/charset_conversion.h"
 #include "channels/runtime_error.h"
 
 namespace pasken {

@@ -1,7 +1,7 @@
 #include "channels/posix/terminal_keys.h"
 
+#include "channels/charset_conversion.h"
 #include "channels/code_page.h"
-#include "channels/posix/charset_conversion.h"
 
 namespace pasken {
 

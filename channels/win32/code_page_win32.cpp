@@ -7,6 +7,7 @@
 #include <cctype>
 #include <string>
 
+#include "channels/charset_conversion.h"
 #include "channels/code_page.h"
 
 namespace pasken {
@@ -47,7 +48,9 @@ std::string bytesOf(UINT codePage, std::wstring_view wide) {
 
 // Shift_JIS's single-byte characters: ASCII and the half-width katakana. The system's table
 // gives the other bytes (0x80, 0xA0, 0xFD to 0xFF) control or private codes, not characters.
-bool isSingleByteCharacter(unsigned char byte) { return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF); }
+bool isSingleByteCharacter(unsigned char byte) {
+  return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF);
+}
 
 // Converted a character at a time, so that a byte without a character becomes one '?' and
 // does not take the byte after it along.
@@ -73,8 +76,8 @@ std::wstring wideOfCp932(std::string_view cp932) {
 std::wstring basicPlaneOnly(std::wstring wide) {
   std::wstring basic;
   for (std::size_t at = 0; at < wide.size(); ++at) {
-    bool pair = IS_HIGH_SURROGATE(wide[at]) && at + 1 < wide.size() &&
-                IS_LOW_SURROGATE(wide[at + 1]);
+    bool pair =
+        IS_HIGH_SURROGATE(wide[at]) && at + 1 < wide.size() && IS_LOW_SURROGATE(wide[at + 1]);
     basic += pair ? L'?' : wide[at];
     if (pair) ++at;
   }
@@ -87,7 +90,8 @@ std::wstring basicPlaneOnly(std::wstring wide) {
 UINT codePageOf(std::string_view charset) {
   std::string name;
   for (char c : charset) {
-    if (c != '-' && c != '_') name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (c != '-' && c != '_')
+      name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   for (std::string_view prefix : {"CP", "WINDOWS", "IBM"}) {
     if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
@@ -101,9 +105,8 @@ UINT codePageOf(std::string_view charset) {
     UINT codePage;
   };
   constexpr Known known[] = {
-      {"UTF8", CP_UTF8},    {"SHIFTJIS", shiftJis}, {"SJIS", shiftJis},
-      {"WINDOWS31J", shiftJis}, {"MSKANJI", shiftJis}, {"EUCJP", 20932},
-      {"ISO88591", 28591},  {"LATIN1", 28591},
+      {"UTF8", CP_UTF8},     {"SHIFTJIS", shiftJis}, {"SJIS", shiftJis},  {"WINDOWS31J", shiftJis},
+      {"MSKANJI", shiftJis}, {"EUCJP", 20932},       {"ISO88591", 28591}, {"LATIN1", 28591},
   };
   for (const Known& entry : known) {
     if (name == entry.name) return entry.codePage;
@@ -128,17 +131,5 @@ std::string charsetToCp932(std::string_view text, const std::string& charset) {
   if (codePage == shiftJis) return std::string(text);
   return bytesOf(shiftJis, basicPlaneOnly(wideOf(codePage, text, 0)));
 }
-
-std::string cp932ToTerminal(std::string_view cp932) {
-  return cp932ToCharset(cp932, terminalCharset());
-}
-
-std::string terminalToCp932(std::string_view typed) {
-  return charsetToCp932(typed, terminalCharset());
-}
-
-std::string cp932ToUtf8(std::string_view cp932) { return cp932ToCharset(cp932, "UTF-8"); }
-
-std::string utf8ToCp932(std::string_view utf8) { return charsetToCp932(utf8, "UTF-8"); }
 
 }  // namespace pasken

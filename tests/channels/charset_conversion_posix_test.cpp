@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "channels/posix/charset_conversion.h"
+#include "channels/charset_conversion.h"
 
 namespace pasken {
 namespace {

@@ -1,5 +1,6 @@
-// Shift_JIS to and from any character set that iconv knows, for the consoles that show text
-// in the locale's character set.
+// Shift_JIS to and from other character sets, for the consoles that show text in the user's
+// character set. One implementation per platform: iconv on Linux, the system's code pages on
+// Windows.
 #pragma once
 
 #include <string>
