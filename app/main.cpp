@@ -7,6 +7,7 @@
 #include "channels/main_window.h"
 #include "channels/printer_channel.h"
 #include "channels/printer_device.h"
+#include "channels/program_end.h"
 #include "channels/runtime_error.h"
 #include "timetable/program_flow.h"
 

@@ -9,19 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "channels/file_mode.h"
 #include "channels/print_item.h"
 
 namespace pasken {
-
-enum class FileMode {
-  input,   // read an existing file from its first byte
-  output,  // write a file created anew (an existing one is emptied); 0x1A written at close
-  update,  // read and write; an existing file is kept, a missing one created empty
-};
-
-// What others may do with the file while a channel holds it open.
-inline constexpr int shareRead = 1;
-inline constexpr int shareReadWrite = 3;
 
 inline constexpr char endOfFileMark = 0x1A;
 inline constexpr std::size_t longestLine = 32767;

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "channels/file_channels.h"
+#include "channels/file_mode.h"
 
 namespace pasken {
 

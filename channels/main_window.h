@@ -10,6 +10,7 @@
 #include "channels/console_device.h"
 #include "channels/input_fields.h"
 #include "channels/print_item.h"
+#include "channels/program_end.h"
 #include "channels/runtime_error.h"
 #include "channels/window_display.h"
 
@@ -19,13 +20,6 @@ enum class PromptKind { questionOnly, promptOnly, promptAndQuestion };
 
 // The short name of the program's main module, shown in pause and error reports.
 inline constexpr std::string_view moduleName = "PASKEN";
-
-// How the program ends, as its exit status.
-namespace exitStatus {
-inline constexpr int completed = 0;
-inline constexpr int afterError = 1;
-inline constexpr int interrupted = 2;  // Ctrl+C, Ctrl+X, or the window closed
-}  // namespace exitStatus
 
 class MainWindow {
  public:

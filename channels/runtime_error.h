@@ -89,10 +89,4 @@ class ErrorHandler {
   int errorStepNumber_ = 0;
 };
 
-// Not an error: the program ends at once (window closed, interrupt, end of standard input).
-// Thrown through the flow to the entry point, which closes the channels and exits.
-struct ProgramEnd {
-  int exitStatus;
-};
-
 }  // namespace pasken

@@ -9,7 +9,7 @@
 
 #include "channels/charset_conversion.h"
 #include "channels/code_page.h"
-#include "channels/main_window.h"
+#include "channels/program_end.h"
 #include "channels/runtime_error.h"
 
 namespace pasken {

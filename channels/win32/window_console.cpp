@@ -11,7 +11,7 @@
 
 #include "channels/console_device.h"
 #include "channels/key_queue.h"
-#include "channels/main_window.h"
+#include "channels/program_end.h"
 #include "channels/runtime_error.h"
 #include "channels/text_grid.h"
 #include "channels/window_messages.h"
@@ -132,8 +132,8 @@ WindowConsole::WindowConsole() {
   windowClass.lpszClassName = windowClassName;
   RegisterClassA(&windowClass);
   createFont();
-  window_ = CreateWindowExA(0, windowClassName, caption, WS_OVERLAPPEDWINDOW, windowLeft,
-                            windowTop, windowWidth, windowHeight, nullptr, nullptr, instance, this);
+  window_ = CreateWindowExA(0, windowClassName, caption, WS_OVERLAPPEDWINDOW, windowLeft, windowTop,
+                            windowWidth, windowHeight, nullptr, nullptr, instance, this);
   if (!window_) fail(windowMissing);
   ShowWindow(window_, startupShowCommand());
   UpdateWindow(window_);
@@ -166,7 +166,8 @@ void WindowConsole::createFont() {
 
 LRESULT CALLBACK WindowConsole::windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_NCCREATE) {
-    auto* console = static_cast<WindowConsole*>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams);
+    auto* console =
+        static_cast<WindowConsole*>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams);
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(console));
     console->window_ = window;
   }
@@ -227,8 +228,8 @@ void WindowConsole::paint() {
   for (INT& advance : advances) advance = cellWidth_;
   for (int row = 0; row < TextGrid::rows; ++row) {
     std::string text = grid_.rowText(row);
-    RECT cells{-scrollX_, row * cellHeight_ - scrollY_,
-               TextGrid::columns * cellWidth_ - scrollX_, (row + 1) * cellHeight_ - scrollY_};
+    RECT cells{-scrollX_, row * cellHeight_ - scrollY_, TextGrid::columns * cellWidth_ - scrollX_,
+               (row + 1) * cellHeight_ - scrollY_};
     ExtTextOutA(dc, cells.left, cells.top, ETO_OPAQUE | ETO_CLIPPED, &cells, text.data(),
                 static_cast<UINT>(text.size()), advances);
   }

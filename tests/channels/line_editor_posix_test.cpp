@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "channels/posix/pipe_console.h"
+#include "channels/program_end.h"
 #include "channels/runtime_error.h"
 #include "console_streams.h"
 

@@ -1,8 +1,8 @@
-#include "channels/main_window.h"
-
 #include <gtest/gtest.h>
 
+#include "channels/main_window.h"
 #include "channels/posix/pipe_console.h"
+#include "channels/program_end.h"
 #include "console_streams.h"
 
 namespace pasken {

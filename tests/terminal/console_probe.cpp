@@ -8,6 +8,7 @@
 
 #include "channels/console_device.h"
 #include "channels/main_window.h"
+#include "channels/program_end.h"
 
 namespace {
 

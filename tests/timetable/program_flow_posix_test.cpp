@@ -9,6 +9,7 @@
 #include "app/generated_report.h"
 #include "channels/console_streams.h"
 #include "channels/posix/pipe_console.h"
+#include "channels/program_end.h"
 #include "support/recording_printer_device.h"
 #include "support/temporary_folder.h"
 #include "timetable/program_flow.h"

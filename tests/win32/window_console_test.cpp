@@ -11,6 +11,7 @@
 
 #include "channels/console_device.h"
 #include "channels/key_queue.h"
+#include "channels/program_end.h"
 #include "channels/runtime_error.h"
 
 namespace pasken {
@@ -34,16 +35,15 @@ HWND mainWindowOfThisThread() {
 
 class WindowConsoleTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(window, nullptr) << "no main window: is there a display?";
-  }
+  void SetUp() override { ASSERT_NE(window, nullptr) << "no main window: is there a display?"; }
 
   // A row of the grid as the window gives it to other programs, 8 bytes a message.
   std::string rowText(int row) {
     UINT message = RegisterWindowMessageA("Pasken.GridBytes");
     std::string text;
     for (int column = 0; column < 80; column += 8) {
-      auto bytes = static_cast<unsigned long long>(SendMessageA(window, message, row * 80 + column, 0));
+      auto bytes =
+          static_cast<unsigned long long>(SendMessageA(window, message, row * 80 + column, 0));
       for (int i = 0; i < 8; ++i) text += static_cast<char>((bytes >> (8 * i)) & 0xFF);
     }
     return text;
@@ -101,12 +101,12 @@ TEST_F(WindowConsoleTest, TypedCharactersAndEditingKeysEnterTheQueue) {
     WPARAM key;
     int code;
   } typed[] = {
-      {WM_CHAR, 'a', 'a'},          {WM_CHAR, 0x82, 0x82},        {WM_CHAR, 0xA0, 0xA0},
-      {WM_KEYDOWN, VK_LEFT, 29},    {WM_KEYDOWN, VK_RIGHT, 28},   {WM_KEYDOWN, VK_UP, 30},
-      {WM_KEYDOWN, VK_DOWN, 31},    {WM_KEYDOWN, VK_DELETE, 4},   {WM_KEYDOWN, VK_INSERT, 18},
-      {WM_KEYDOWN, VK_HOME, 11},    {WM_KEYDOWN, VK_CLEAR, 12},   {WM_KEYDOWN, VK_PRIOR, 19},
-      {WM_KEYDOWN, VK_NEXT, 20},    {WM_KEYDOWN, VK_END, 21},     {WM_CHAR, '\b', 8},
-      {WM_CHAR, '\r', 13},          {WM_KEYDOWN, VK_SHIFT, -1},   {WM_KEYDOWN, VK_F1, -1},
+      {WM_CHAR, 'a', 'a'},       {WM_CHAR, 0x82, 0x82},      {WM_CHAR, 0xA0, 0xA0},
+      {WM_KEYDOWN, VK_LEFT, 29}, {WM_KEYDOWN, VK_RIGHT, 28}, {WM_KEYDOWN, VK_UP, 30},
+      {WM_KEYDOWN, VK_DOWN, 31}, {WM_KEYDOWN, VK_DELETE, 4}, {WM_KEYDOWN, VK_INSERT, 18},
+      {WM_KEYDOWN, VK_HOME, 11}, {WM_KEYDOWN, VK_CLEAR, 12}, {WM_KEYDOWN, VK_PRIOR, 19},
+      {WM_KEYDOWN, VK_NEXT, 20}, {WM_KEYDOWN, VK_END, 21},   {WM_CHAR, '\b', 8},
+      {WM_CHAR, '\r', 13},       {WM_KEYDOWN, VK_SHIFT, -1}, {WM_KEYDOWN, VK_F1, -1},
   };
   std::vector<int> expected;
   for (const auto& key : typed) {
@@ -187,7 +187,9 @@ TEST_F(WindowConsoleTest, PaintsTheGridBlackOnWhite) {
   HGDIOBJ previous = SelectObject(copy, picture);
   BitBlt(copy, 0, 0, client.right, client.bottom, windowDc, 0, 0, SRCCOPY);
   GdiFlush();
-  auto pixel = [&](int x, int y) { return static_cast<const DWORD*>(bits)[y * client.right + x] & 0xFFFFFF; };
+  auto pixel = [&](int x, int y) {
+    return static_cast<const DWORD*>(bits)[y * client.right + x] & 0xFFFFFF;
+  };
   // The pixels of the cells [first, last] of row 0: how many are black, how many not white.
   struct Ink {
     int black = 0;
@@ -234,8 +236,9 @@ TEST_F(WindowConsoleTest, TextShownAfterTheWindowClosedComesInAMessageBox) {
     PostMessageA(box, WM_COMMAND, IDOK, 0);
   });
   console->show("\r\nPASKEN [191\x8d\x73]:\x83\x47\x83\x89\x81\x5b[53]");  // 行 エラー
-  console->show("\r\n\x94\x43\x88\xd3\x82\xcc\x83\x4c\x81\x5b\x82\xf0\x89\x9f\x82\xb5\x82\xc4"
-                "\x82\xad\x82\xbe\x82\xb3\x82\xa2");  // 任意のキーを押してください
+  console->show(
+      "\r\n\x94\x43\x88\xd3\x82\xcc\x83\x4c\x81\x5b\x82\xf0\x89\x9f\x82\xb5\x82\xc4"
+      "\x82\xad\x82\xbe\x82\xb3\x82\xa2");  // 任意のキーを押してください
   EXPECT_THROW(console->waitForKeys(keys), ProgramEnd);
   dismisser.join();
   EXPECT_EQ(boxText, "PASKEN [191\x8d\x73]:\x83\x47\x83\x89\x81\x5b[53]");

@@ -1,0 +1,17 @@
+// How a file is opened: what the program does with it, and what others may do with it
+// meanwhile.
+#pragma once
+
+namespace pasken {
+
+enum class FileMode {
+  input,   // read an existing file from its first byte
+  output,  // write a file created anew (an existing one is emptied); 0x1A written at close
+  update,  // read and write; an existing file is kept, a missing one created empty
+};
+
+// What others may do with the file while a channel holds it open.
+inline constexpr int shareRead = 1;
+inline constexpr int shareReadWrite = 3;
+
+}  // namespace pasken
