@@ -8,9 +8,6 @@
 
 namespace pasken {
 
-// The character set of the user's locale (LC_CTYPE) as the platform names it, e.g. "UTF-8".
-std::string terminalCharset();
-
 // True for the names under which a platform knows Shift_JIS itself: text in such a character
 // set passes through unchanged.
 bool isShiftJisCharset(std::string_view charset);

@@ -4,14 +4,6 @@
 
 namespace pasken {
 
-std::string cp932ToTerminal(std::string_view cp932) {
-  return cp932ToCharset(cp932, terminalCharset());
-}
-
-std::string terminalToCp932(std::string_view typed) {
-  return charsetToCp932(typed, terminalCharset());
-}
-
 std::string cp932ToUtf8(std::string_view cp932) { return cp932ToCharset(cp932, "UTF-8"); }
 
 std::string utf8ToCp932(std::string_view utf8) { return charsetToCp932(utf8, "UTF-8"); }

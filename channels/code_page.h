@@ -13,12 +13,7 @@ inline bool isShiftJisLeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-// The terminal's character set is the locale's; when it is Shift_JIS itself, bytes pass
-// through unchanged. A byte that has no character is shown as '?'.
-std::string cp932ToTerminal(std::string_view cp932);
-std::string terminalToCp932(std::string_view typed);
-
-// Explicit UTF-8 conversions, whatever the locale.
+// UTF-8 conversions, whatever the locale. A byte that has no character becomes '?'.
 std::string cp932ToUtf8(std::string_view cp932);
 std::string utf8ToCp932(std::string_view utf8);
 

@@ -52,10 +52,4 @@ std::optional<std::string> FieldScanner::numericField() {
   return std::string(field);
 }
 
-bool FieldScanner::separator() {
-  if (atEnd() || !isSeparator(line_[position_])) return false;
-  ++position_;
-  return true;
-}
-
 }  // namespace pasken

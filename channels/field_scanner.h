@@ -7,9 +7,9 @@
 
 namespace pasken {
 
-// Cuts a typed line into fields, left to right. Each call takes the next field, blanks before
-// it skipped, and stops at the comma or colon that ends it (or at the end of the line);
-// nothing means the field is malformed.
+// Takes the field at the start of a typed line, blanks before it skipped; it stops at the
+// comma or colon that ends it (or at the end of the line), and atEnd tells whether anything
+// follows. Nothing means the field is malformed.
 class FieldScanner {
  public:
   explicit FieldScanner(std::string_view line) : line_(line) {}
@@ -20,9 +20,6 @@ class FieldScanner {
   // A numeric field without its surrounding blanks: never empty, never quoted, no blank
   // inside ('1 2' is malformed).
   std::optional<std::string> numericField();
-  // Takes the comma or colon between two fields; false when the line has ended or goes on
-  // with something else.
-  bool separator();
   bool atEnd() const { return position_ == line_.size(); }
 
  private:

@@ -47,24 +47,20 @@ std::optional<double> numericFieldValue(std::string_view field, NumberKind kind)
   return storeAs(*value, kind);
 }
 
-bool storeFields(std::string_view line, std::span<const InputTarget> targets) {
+std::optional<double> numberAnswer(std::string_view line, NumberKind kind) {
   FieldScanner scanner(line);
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    if (i > 0 && !scanner.separator()) return false;
-    const InputTarget& target = targets[i];
-    if (target.text) {
-      std::optional<std::string> text = scanner.textField();
-      if (!text) return false;
-      *target.text = std::move(*text);
-    } else {
-      std::optional<std::string> field = scanner.numericField();
-      if (!field) return false;
-      std::optional<double> value = numericFieldValue(*field, target.kind);
-      if (!value) return false;
-      *target.number = *value;
-    }
-  }
-  return scanner.atEnd();
+  const std::optional<std::string> field = scanner.numericField();
+  if (!field) return std::nullopt;
+  const std::optional<double> value = numericFieldValue(*field, kind);
+  if (!scanner.atEnd()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> textAnswer(std::string_view line) {
+  FieldScanner scanner(line);
+  std::optional<std::string> text = scanner.textField();
+  if (!scanner.atEnd()) return std::nullopt;
+  return text;
 }
 
 }  // namespace pasken

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,15 +16,10 @@ namespace pasken {
 // that `kind` cannot hold raises 6.
 std::optional<double> numericFieldValue(std::string_view field, NumberKind kind);
 
-// A variable that an answer is stored into: a text, or a number of its kind.
-struct InputTarget {
-  std::string* text = nullptr;
-  double* number = nullptr;
-  NumberKind kind = NumberKind::single;
-};
-
-// Stores one field of `line` per target, each as soon as it is accepted. False when the line
-// does not answer the targets: a malformed field, too few fields, or anything after the last.
-bool storeFields(std::string_view line, std::span<const InputTarget> targets);
+// The answers to a question: the typed line's one field, as a number of `kind` or as a text.
+// Nothing when the line does not answer: a malformed field, or anything after it (a comma or
+// colon ends a field).
+std::optional<double> numberAnswer(std::string_view line, NumberKind kind);
+std::optional<std::string> textAnswer(std::string_view line);
 
 }  // namespace pasken

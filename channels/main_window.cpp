@@ -47,30 +47,26 @@ void MainWindow::showPrompt(std::string_view prompt, PromptKind kind) {
   display_.write(text);
 }
 
-void MainWindow::inputFields(std::string_view prompt, PromptKind kind,
-                             std::span<const InputTarget> targets) {
+// `answer` takes a typed line and gives the answer it holds, if any.
+template <class Answer>
+auto MainWindow::inputAnswer(std::string_view prompt, PromptKind kind, Answer answer) {
   LineEditor editor(display_);
   for (;;) {
     showPrompt(prompt, kind);
     std::optional<std::string> line = editor.readLine();
     if (!line) endByInterruption();
-    if (storeFields(*line, targets)) return;
+    if (auto answered = answer(*line)) return *std::move(answered);
     display_.write(std::string(windowMessage::tryAgain) + std::string(lineEnd));
   }
 }
 
 double MainWindow::inputNumber(std::string_view prompt, PromptKind kind, NumberKind numberKind) {
-  double value = 0;
-  InputTarget target{.number = &value, .kind = numberKind};
-  inputFields(prompt, kind, {&target, 1});
-  return value;
+  return inputAnswer(
+      prompt, kind, [numberKind](std::string_view line) { return numberAnswer(line, numberKind); });
 }
 
 std::string MainWindow::inputText(std::string_view prompt, PromptKind kind) {
-  std::string text;
-  InputTarget target{.text = &text};
-  inputFields(prompt, kind, {&target, 1});
-  return text;
+  return inputAnswer(prompt, kind, textAnswer);
 }
 
 void MainWindow::pauseProgram() {

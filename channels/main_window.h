@@ -3,7 +3,6 @@
 // two statements of the program (window messages, the interrupt key, a closed window).
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,14 +29,11 @@ class MainWindow {
   // A whole line of text followed by a line end.
   void writeLine(std::string_view text) { printItem(std::string(text), Separator::endLine); }
 
-  // Shows the prompt and reads typed lines until one answers every target (each target is
-  // stored as soon as its field is accepted); a line that does not is answered with the
-  // retry message and the prompt again. Ctrl+X raises 98; Ctrl+C shows the interruption and
-  // ends the program (ProgramEnd); a window closed meanwhile ends it too.
-  void inputFields(std::string_view prompt, PromptKind kind, std::span<const InputTarget> targets);
-  // inputFields with one numeric target; the result is rounded to `kind`.
+  // Show the prompt and read typed lines until one answers the question with a number (rounded
+  // to `numberKind`) or a text; a line that does not is answered with the retry message and
+  // the prompt again. Ctrl+X raises 98; Ctrl+C shows the interruption and ends the program
+  // (ProgramEnd); a window closed meanwhile ends it too.
   double inputNumber(std::string_view prompt, PromptKind kind, NumberKind numberKind);
-  // inputFields with one text target.
   std::string inputText(std::string_view prompt, PromptKind kind);
 
   // Shows the pause text with the current step and waits for a key, which is discarded.
@@ -69,6 +65,8 @@ class MainWindow {
 
  private:
   void showPrompt(std::string_view prompt, PromptKind kind);
+  template <class Answer>
+  auto inputAnswer(std::string_view prompt, PromptKind kind, Answer answer);
   int showInterruption(int step);
   void waitForKeyOrClose();
   [[noreturn]] void endByInterruption();

@@ -10,13 +10,10 @@ namespace pasken {
 // Error numbers of the runtime (and the program's own 44). Only the ones the code names are
 // listed here; system failures are translated to numbers by the file and printer layers.
 namespace error {
-inline constexpr int returnWithoutCall = 3;
 inline constexpr int illegalFunctionCall = 5;
 inline constexpr int overflow = 6;
 inline constexpr int outOfMemory = 7;
 inline constexpr int subscriptOutOfRange = 9;
-inline constexpr int divisionByZero = 11;
-inline constexpr int typeMismatch = 13;
 inline constexpr int stringTooLong = 15;
 inline constexpr int systemFailure = 27;
 inline constexpr int operationNotSupported = 28;
@@ -39,8 +36,6 @@ inline constexpr int unreadableMedium = 71;
 inline constexpr int deviceUnavailable = 72;
 inline constexpr int writeProtected = 73;
 inline constexpr int accessDenied = 75;
-inline constexpr int outOfStack = 81;
-inline constexpr int outOfPrintMemory = 89;
 inline constexpr int interrupted = 98;
 }  // namespace error
 

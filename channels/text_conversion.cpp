@@ -448,19 +448,6 @@ std::optional<double> parseNumberAs(std::string_view text, NumberKind kind) {
   return nearestBinary(number, kind);
 }
 
-std::int32_t roundToInt32(double value) {
-  // value - trunc(value) is exact, so the half is compared without any rounding
-  double whole = std::trunc(value);
-  const double fraction = value - whole;
-  if (fraction >= 0.5) whole += 1;
-  if (fraction <= -0.5) whole -= 1;
-  if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
-        whole <= std::numeric_limits<std::int32_t>::max())) {
-    fail(error::overflow);
-  }
-  return static_cast<std::int32_t>(whole);
-}
-
 double storeAs(double value, NumberKind kind) {
   if (!std::isfinite(value)) fail(error::overflow);
   switch (kind) {
@@ -486,20 +473,6 @@ double storeAs(double value, NumberKind kind) {
       return value;
   }
   fail(error::illegalFunctionCall);
-}
-
-double checkArithmetic(double result) {
-  if (std::isnan(result)) fail(error::illegalFunctionCall);
-  if (std::isinf(result)) fail(error::overflow);
-  return result;
-}
-
-double checkedDivide(double dividend, double divisor) {
-  if (divisor == 0) {
-    fail(dividend == 0 || std::isnan(dividend) ? error::illegalFunctionCall
-                                               : error::divisionByZero);
-  }
-  return checkArithmetic(dividend / divisor);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -529,13 +502,6 @@ std::string middlePart(std::string_view text, std::int32_t start, std::int32_t l
   const auto offset = static_cast<std::size_t>(start) - 1;
   if (offset >= text.size()) return {};
   return std::string(text.substr(offset, n));
-}
-
-std::string middlePart(std::string_view text, std::int32_t start) {
-  if (start < 1) fail(error::illegalFunctionCall);
-  const auto offset = static_cast<std::size_t>(start) - 1;
-  if (offset >= text.size()) return {};
-  return std::string(text.substr(offset));
 }
 
 std::string blanks(std::int32_t count) { return std::string(checkedCount(count), kBlank); }

@@ -35,25 +35,15 @@ Number parseNumber(std::string_view text);
 // double.
 std::optional<double> parseNumberAs(std::string_view text, NumberKind kind);
 
-// Halves away from zero; 6 outside the int32 range.
-std::int32_t roundToInt32(double value);
-
 // Rounds a value to the kind of the variable it is stored in (integer kinds: ties to even,
 // single: nearest single); 6 when it does not fit or is not finite.
 double storeAs(double value, NumberKind kind);
 
-// The check after an arithmetic operation of the program: an invalid result (NaN) raises 5, a
-// result beyond the working precision raises 6. Returns the result.
-double checkArithmetic(double result);
-// Division with its check: 0 / 0 raises 5, any other value divided by 0 raises 11.
-double checkedDivide(double dividend, double divisor);
-
-// Counts and positions are the program's whole numbers (see roundToInt32); a negative count or
-// length, or a start below 1, raises 5. A count or length running past the text is cut.
+// Counts and positions are the program's whole numbers; a negative count or length, or a start
+// below 1, raises 5. A count or length running past the text is cut.
 std::string leftPart(std::string_view text, std::int32_t count);
 std::string rightPart(std::string_view text, std::int32_t count);
 std::string middlePart(std::string_view text, std::int32_t start, std::int32_t length);
-std::string middlePart(std::string_view text, std::int32_t start);  // to the end
 std::string blanks(std::int32_t count);
 std::string codesToText(std::initializer_list<int> codes);  // each 0 to 255, else 5
 std::int32_t byteLength(std::string_view text);

@@ -1,10 +1,9 @@
 // The field rules of a typed answer over arbitrary lines, for the answers the program asks for:
-// one number (the elevation), one text (the Y/N questions), and a text and a number in one
-// line. Each line must be accepted exactly when the rules accept it and store what they say:
-// a number field is the line's one blank-free field, read by parseNumberAs; a text field is the
-// field with its blanks around removed, or what stands between quotes; a comma or colon
-// separates fields, and nothing may follow the last one. Only a hexadecimal or octal number
-// too large for its variable raises an error, 6.
+// one number (the elevation) and one text (the Y/N questions). Each line must be accepted
+// exactly when the rules accept it and give what they say: a number field is the line's one
+// blank-free field, read by parseNumberAs; a text field is the field with its blanks around
+// removed, or what stands between quotes; a comma or colon ends a field, and nothing may follow
+// it. Only a hexadecimal or octal number too large for its variable raises an error, 6.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,18 +31,20 @@ bool hasSeparator(std::string_view text) {
   return text.find_first_of(",:") != std::string_view::npos;
 }
 
-// What storing gave: accepted or not, or error 6.
+// What reading an answer gave: the answer or nothing, or error 6.
+template <class Value>
 struct Answer {
   bool overflow = false;
-  bool accepted = false;
+  std::optional<Value> value;
 };
 
-Answer answer(std::string_view line, std::span<const InputTarget> targets) {
+template <class Read>
+auto answer(Read read) -> Answer<typename decltype(read())::value_type> {
   try {
-    return {false, storeFields(line, targets)};
+    return {false, read()};
   } catch (const RuntimeError& error) {
-    check(error.number() == error::overflow, "storing an answer raises nothing but 6");
-    return {true, false};
+    check(error.number() == error::overflow, "reading an answer raises nothing but 6");
+    return {true, std::nullopt};
   }
 }
 
@@ -66,21 +67,20 @@ bool holdsInSingle(double value) {
 }
 
 void checkNumberAnswer(std::string_view line) {
-  double number = 0;
-  const InputTarget targets[] = {{nullptr, &number, NumberKind::single}};
-  const Answer result = answer(line, targets);
+  const auto result = answer([&] { return numberAnswer(line, NumberKind::single); });
   if (result.overflow) check(isRadixField(line), "only an & number overflows");
-  if (result.accepted) {
+  if (result.value) {
     check(!hasSeparator(line), "one number is one field: no comma or colon");
-    check(holdsInSingle(number), "the number is stored as a single");
+    check(holdsInSingle(*result.value), "the number is rounded to a single");
   }
   if (isRadixField(line)) return;
   const std::optional<double> expected = decimalFieldValue(line);
-  check(result.accepted == expected.has_value(), "a number is accepted exactly by the rules");
-  if (expected) check(number == *expected, "the number stored is parseNumberAs's");
+  check(result.value.has_value() == expected.has_value(),
+        "a number is accepted exactly by the rules");
+  if (expected) check(*result.value == *expected, "the number is parseNumberAs's");
 }
 
-// The rules for a text field: nothing when it is not accepted as the line's last field.
+// The rules for a text field: nothing when it is not accepted as the line's one field.
 std::optional<std::string> lastTextField(std::string_view field) {
   const std::size_t start = field.find_first_not_of(' ');
   if (start == std::string_view::npos || field[start] != quote) {
@@ -100,37 +100,13 @@ bool hasUnclosedQuote(std::string_view field) {
 }
 
 void checkTextAnswer(std::string_view line) {
-  std::string text = "unchanged";
-  const InputTarget targets[] = {{&text, nullptr, NumberKind::single}};
-  const Answer result = answer(line, targets);
+  const auto result = answer([&] { return textAnswer(line); });
   check(!result.overflow, "a text answer raises nothing");
   if (hasUnclosedQuote(line)) return;
   const std::optional<std::string> expected = lastTextField(line);
-  check(result.accepted == expected.has_value(), "a text is accepted exactly by the rules");
-  if (expected) check(text == *expected, "the text stored is the field the rules cut");
-}
-
-// A text, a separator, a number: for lines without quotes, the first comma or colon ends the
-// text, and the rest must be one number field.
-void checkTextAndNumberAnswer(std::string_view line) {
-  std::string text;
-  double number = 0;
-  const InputTarget targets[] = {{&text, nullptr, NumberKind::single},
-                                 {nullptr, &number, NumberKind::single}};
-  const Answer result = answer(line, targets);
-  if (line.find(quote) != std::string_view::npos) return;
-  const std::size_t separator = line.find_first_of(",:");
-  if (separator == std::string_view::npos) {
-    check(!result.accepted && !result.overflow, "two fields need a separator");
-    return;
-  }
-  const std::string_view rest = line.substr(separator + 1);
-  if (isRadixField(rest)) return;
-  const std::optional<double> expected = decimalFieldValue(rest);
-  check(result.accepted == expected.has_value(), "the second field is accepted by the rules");
-  if (!expected) return;
-  check(text == withoutBlanksAround(line.substr(0, separator)), "the first field is the text");
-  check(number == *expected, "the second field is the number");
+  check(result.value.has_value() == expected.has_value(),
+        "a text is accepted exactly by the rules");
+  if (expected) check(*result.value == *expected, "the text is the field the rules cut");
 }
 
 }  // namespace
@@ -141,6 +117,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view line(reinterpret_cast<const char*>(data), size);
   checkNumberAnswer(line);
   checkTextAnswer(line);
-  checkTextAndNumberAnswer(line);
   return 0;
 }

@@ -1,6 +1,5 @@
 // Shift_JIS (CP932) to and from the terminal's character set, through glibc's iconv.
 #include <iconv.h>
-#include <langinfo.h>
 
 #include <algorithm>
 #include <cctype>
@@ -91,8 +90,6 @@ std::string normalized(std::string_view charset) {
 }
 
 }  // namespace
-
-std::string terminalCharset() { return nl_langinfo(CODESET); }
 
 bool isShiftJisCharset(std::string_view charset) {
   std::string name = normalized(charset);

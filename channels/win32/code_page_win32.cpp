@@ -116,8 +116,6 @@ UINT codePageOf(std::string_view charset) {
 
 }  // namespace
 
-std::string terminalCharset() { return "CP" + std::to_string(GetACP()); }
-
 bool isShiftJisCharset(std::string_view charset) { return codePageOf(charset) == shiftJis; }
 
 std::string cp932ToCharset(std::string_view cp932, const std::string& charset) {

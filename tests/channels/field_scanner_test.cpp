@@ -65,18 +65,5 @@ TEST(FieldScanner, NumericFields) {
   expectFields(cases, &FieldScanner::numericField);
 }
 
-TEST(FieldScanner, SeparatorsBetweenFields) {
-  FieldScanner scanner(" 1 , \"a,b\" :x,");
-  EXPECT_EQ(scanner.numericField(), "1");
-  EXPECT_TRUE(scanner.separator());
-  EXPECT_EQ(scanner.textField(), "a,b");
-  EXPECT_TRUE(scanner.separator());
-  EXPECT_EQ(scanner.textField(), "x");
-  EXPECT_FALSE(scanner.atEnd());  // '10,' leaves the comma: text remains
-  EXPECT_TRUE(scanner.separator());
-  EXPECT_TRUE(scanner.atEnd());
-  EXPECT_FALSE(scanner.separator());
-}
-
 }  // namespace
 }  // namespace pasken

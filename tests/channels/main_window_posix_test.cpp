@@ -1,6 +1,7 @@
+#include "channels/main_window.h"
+
 #include <gtest/gtest.h>
 
-#include "channels/main_window.h"
 #include "channels/posix/pipe_console.h"
 #include "channels/program_end.h"
 #include "console_streams.h"
@@ -122,26 +123,6 @@ TEST(MainWindow, PromptKinds) {
     w.window.inputText("Q ", c.kind);
     EXPECT_EQ(w.streams.outputText(), c.shown);
   }
-}
-
-TEST(MainWindow, SeveralTargetsAreStoredAsTheyAreAccepted) {
-  Window w("3, two :4\n");
-  double first = 0, third = 0;
-  std::string second;
-  const InputTarget targets[] = {{.number = &first, .kind = NumberKind::int16},
-                                 {.text = &second},
-                                 {.number = &third, .kind = NumberKind::single}};
-  w.window.inputFields("", PromptKind::questionOnly, targets);
-  EXPECT_EQ(first, 3);
-  EXPECT_EQ(second, "two");
-  EXPECT_EQ(third, 4);
-
-  Window tooFew("5\n6,x,7\n");
-  tooFew.window.inputFields("", PromptKind::questionOnly, targets);
-  EXPECT_EQ(first, 6);
-  EXPECT_EQ(second, "x");
-  EXPECT_EQ(third, 7);
-  EXPECT_EQ(tooFew.streams.outputText(), "? 5\n" + retry + "? 6,x,7\n");
 }
 
 TEST(MainWindow, TheEndOfTheInputAtAQuestionEndsTheProgram) {

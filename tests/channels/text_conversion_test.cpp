@@ -319,36 +319,7 @@ TEST(ParseNumberAs, HexadecimalAndOctalAreLeftToTheStore) {
             error::overflow);
 }
 
-// --- number to integer ---------------------------------------------------------------------
-
-TEST(RoundToInt32, HalvesGoAwayFromZero) {
-  const struct {
-    double value;
-    std::int32_t rounded;
-  } cases[] = {
-      {2.5, 3},
-      {-2.5, -3},
-      {1.5, 2},
-      {0.5, 1},
-      {-0.5, -1},
-      {3.7, 4},
-      {-3.7, -4},
-      {0, 0},
-      {std::nextafter(0.5f, 0.0f), 0},
-      {std::nextafter(2.5f, 0.0f), 2},
-      {0.49999999999999994, 0},  // adding one half in double precision would give 1
-      {2147483647.4, 2147483647},
-      {-2147483648.4, -2147483648},
-  };
-  for (const auto& c : cases) EXPECT_EQ(roundToInt32(c.value), c.rounded) << c.value;
-}
-
-TEST(RoundToInt32, OutsideInt32RaisesOverflow) {
-  for (double value : {2147483647.5, 2147483648.0, -2147483648.5, 1e300,
-                       std::numeric_limits<double>::quiet_NaN()}) {
-    EXPECT_EQ(errorOf([=] { roundToInt32(value); }), error::overflow) << value;
-  }
-}
+// --- number to the kind of a variable ------------------------------------------------------
 
 TEST(StoreAs, RoundsToTheKindOfTheVariable) {
   const struct {
@@ -384,18 +355,6 @@ TEST(StoreAs, ValuesThatDoNotFitRaiseOverflow) {
   }
 }
 
-TEST(CheckArithmetic, ReportsNumericFaults) {
-  const double infinity = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(checkArithmetic(1.5), 1.5);
-  EXPECT_EQ(errorOf([&] { checkArithmetic(infinity - infinity); }), error::illegalFunctionCall);
-  EXPECT_EQ(errorOf([] { checkArithmetic(1e308 * 10); }), error::overflow);
-  EXPECT_EQ(checkedDivide(1, 4), 0.25);
-  EXPECT_EQ(errorOf([] { checkedDivide(0, 0); }), error::illegalFunctionCall);
-  EXPECT_EQ(errorOf([] { checkedDivide(1, 0); }), error::divisionByZero);
-  EXPECT_EQ(errorOf([] { checkedDivide(-1, -0.0); }), error::divisionByZero);
-  EXPECT_EQ(errorOf([] { checkedDivide(1e308, 1e-10); }), error::overflow);
-}
-
 // --- byte strings --------------------------------------------------------------------------
 
 const std::string kTen = "0123456789";
@@ -421,9 +380,6 @@ TEST(ByteStrings, CutsCountBytes) {
       {middlePart(kTen, 3, 0), ""},
       {middlePart(kTen, 1, 10), kTen},
       {middlePart(kNihon, 2, 2), "\xfa\x96"},
-      {middlePart(kTen, 3), "23456789"},
-      {middlePart(kTen, 10), "9"},
-      {middlePart(kTen, 11), ""},
       {middlePart("", 1, 1), ""},
       {blanks(0), ""},
       {blanks(3), "   "},
@@ -439,18 +395,12 @@ TEST(ByteStrings, CutsCountBytes) {
 
 TEST(ByteStrings, BadCountsRaiseIllegalFunctionCall) {
   const std::function<void()> actions[] = {
-      [] { leftPart(kTen, -1); },
-      [] { rightPart(kTen, -1); },
-      [] { middlePart(kTen, 0, 1); },
-      [] { middlePart(kTen, -1, 1); },
-      [] { middlePart(kTen, 1, -1); },
-      [] { middlePart(kTen, 0); },
-      [] { blanks(-1); },
-      [] { codesToText({256}); },
-      [] { codesToText({-1}); },
+      [] { leftPart(kTen, -1); },      [] { rightPart(kTen, -1); },
+      [] { middlePart(kTen, 0, 1); },  [] { middlePart(kTen, -1, 1); },
+      [] { middlePart(kTen, 1, -1); }, [] { blanks(-1); },
+      [] { codesToText({256}); },      [] { codesToText({-1}); },
       [] {
-        codesToText({65, 300});
-      },
+        codesToText({65, 300}); },
   };
   for (std::size_t i = 0; i < std::size(actions); ++i) {
     EXPECT_EQ(errorOf(actions[i]), error::illegalFunctionCall) << "case " << i;
