@@ -3,6 +3,8 @@
 #include <new>
 
 #include "channels/console_device.h"
+#include "channels/current_step.h"
+#include "channels/error_numbers.h"
 #include "channels/file_channels.h"
 #include "channels/main_window.h"
 #include "channels/printer_channel.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "channels/error_numbers.h"
 #include "channels/file_system.h"
 #include "channels/runtime_error.h"
 

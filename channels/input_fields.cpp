@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "channels/error_numbers.h"
+#include "channels/number_parser.h"
 #include "channels/runtime_error.h"
 
 namespace pasken {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "channels/field_scanner.h"
-#include "channels/text_conversion.h"
+#include "channels/number_kind.h"
 
 namespace pasken {
 

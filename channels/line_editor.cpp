@@ -1,7 +1,8 @@
 #include "channels/line_editor.h"
 
-#include "channels/code_page.h"
+#include "channels/error_numbers.h"
 #include "channels/runtime_error.h"
+#include "channels/shift_jis.h"
 
 namespace pasken {
 
@@ -119,7 +120,7 @@ void LineEditor::changeLine(std::string line, std::size_t from, std::size_t curs
 }
 
 std::size_t LineEditor::characterLength(std::size_t index) const {
-  return TextGrid::characterLength(line_, index);
+  return shiftJisCharacterLength(line_, index);
 }
 
 std::size_t LineEditor::previousCharacter(std::size_t index) const {

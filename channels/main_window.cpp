@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "channels/error_numbers.h"
 #include "channels/line_editor.h"
+#include "channels/runtime_error.h"
 #include "channels/window_messages.h"
 
 namespace pasken {

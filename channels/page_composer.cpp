@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "channels/code_page.h"
 #include "channels/runtime_error.h"
+#include "channels/shift_jis.h"
 
 namespace pasken {
 

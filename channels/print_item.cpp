@@ -1,5 +1,7 @@
 #include "channels/print_item.h"
 
+#include "channels/number_format.h"
+
 namespace pasken {
 
 std::string itemBytes(const Item& item) {

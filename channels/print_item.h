@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "channels/text_conversion.h"
+#include "channels/number_kind.h"
 
 namespace pasken {
 

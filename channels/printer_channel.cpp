@@ -2,10 +2,11 @@
 
 #include <cctype>
 
-#include "channels/code_page.h"
+#include "channels/error_numbers.h"
 #include "channels/page_composer.h"
 #include "channels/printer_device.h"
 #include "channels/runtime_error.h"
+#include "channels/shift_jis.h"
 
 namespace pasken {
 

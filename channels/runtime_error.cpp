@@ -1,5 +1,7 @@
 #include "channels/runtime_error.h"
 
+#include "channels/error_numbers.h"
+
 namespace pasken {
 
 RuntimeError::RuntimeError(int number, int step)
@@ -14,13 +16,5 @@ void raiseError(int number) {
 }
 
 void fail(int number) { throw RuntimeError(number, currentStep()); }
-
-bool ErrorHandler::take(const RuntimeError& error) {
-  if (!armed_ || busy_) return false;
-  busy_ = true;
-  errorNumber_ = error.number();
-  errorStepNumber_ = error.step();
-  return true;
-}
 
 }  // namespace pasken

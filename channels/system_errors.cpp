@@ -1,6 +1,6 @@
 #include "channels/system_errors.h"
 
-#include "channels/runtime_error.h"
+#include "channels/error_numbers.h"
 
 namespace pasken {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "channels/code_page.h"
+#include "channels/shift_jis.h"
 
 namespace pasken {
 
@@ -13,10 +13,6 @@ constexpr char lineFeed = '\n';
 
 TextGrid::TextGrid() {
   for (auto& row : cells_) row.fill(' ');
-}
-
-int TextGrid::characterLength(std::string_view text, std::size_t index) {
-  return index + 1 < text.size() && isShiftJisLeadByte(text[index]) ? 2 : 1;
 }
 
 std::string TextGrid::write(std::string_view text) {
@@ -31,7 +27,7 @@ std::string TextGrid::write(std::string_view text) {
       newRow(shown);
       ++i;
     } else {
-      int length = characterLength(text, i);
+      const std::size_t length = shiftJisCharacterLength(text, i);
       put(text.substr(i, length), shown);
       i += length;
     }
@@ -73,7 +69,7 @@ std::string TextGrid::rowText(int row) const {
 GridPosition TextGrid::positionAfter(GridPosition start, std::string_view text) {
   GridPosition position = start;
   for (std::size_t i = 0; i < text.size();) {
-    int width = characterLength(text, i);
+    const int width = static_cast<int>(shiftJisCharacterLength(text, i));
     if (position.column + width > columns) {
       position.column = 0;
       ++position.row;

@@ -39,9 +39,6 @@ class TextGrid {
   // Where the cursor would stand after writing the printable bytes `text` from `start`, with
   // the wrap rule of `write` but without scrolling: the row may pass the last one.
   static GridPosition positionAfter(GridPosition start, std::string_view text);
-  // The length in bytes of the character that starts at `text[index]`: 2 for a lead byte
-  // followed by a byte, else 1.
-  static int characterLength(std::string_view text, std::size_t index);
 
  private:
   void newRow(std::string& shown);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "channels/error_numbers.h"
 #include "channels/file_channels.h"
 #include "channels/runtime_error.h"
 #include "fuzz/fuzz_check.h"

@@ -12,8 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "channels/error_numbers.h"
+#include "channels/number_kind.h"
+#include "channels/number_parser.h"
 #include "channels/runtime_error.h"
-#include "channels/text_conversion.h"
 #include "fuzz/fuzz_check.h"
 
 namespace pasken::fuzz {

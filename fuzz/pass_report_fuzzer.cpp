@@ -16,9 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "channels/current_step.h"
+#include "channels/error_numbers.h"
 #include "channels/file_channels.h"
+#include "channels/number_kind.h"
+#include "channels/number_parser.h"
 #include "channels/runtime_error.h"
-#include "channels/text_conversion.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/model_line_reader.h"
 #include "fuzz/scratch_folder.h"

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "channels/text_conversion.h"
+#include "channels/byte_strings.h"
+#include "channels/number_parser.h"
 #include "timetable/messages.h"
 #include "timetable/pass_record.h"
 #include "timetable/step_numbers.h"

@@ -1,7 +1,10 @@
 #include "timetable/program_flow.h"
 
+#include "channels/byte_strings.h"
+#include "channels/error_numbers.h"
 #include "channels/file_system.h"
-#include "channels/text_conversion.h"
+#include "channels/number_kind.h"
+#include "channels/runtime_error.h"
 #include "timetable/messages.h"
 #include "timetable/pass_ordering.h"
 #include "timetable/pass_report_reader.h"

@@ -1,6 +1,8 @@
 #include "timetable/timetable_layout.h"
 
-#include "channels/text_conversion.h"
+#include "channels/byte_strings.h"
+#include "channels/number_kind.h"
+#include "channels/number_parser.h"
 #include "timetable/messages.h"
 
 namespace pasken {

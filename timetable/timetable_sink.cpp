@@ -1,6 +1,7 @@
 #include "timetable/timetable_sink.h"
 
-#include "channels/text_conversion.h"
+#include "channels/byte_strings.h"
+#include "channels/number_kind.h"
 #include "timetable/messages.h"
 #include "timetable/pass_ordering.h"
 #include "timetable/timetable_layout.h"

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include "channels/error_numbers.h"
 #include "channels/runtime_error.h"
 
 namespace pasken {

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "channels/error_numbers.h"
 #include "channels/file_system.h"
 #include "channels/runtime_error.h"
 #include "channels/system_errors.h"

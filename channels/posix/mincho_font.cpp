@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "channels/error_numbers.h"
 #include "channels/runtime_error.h"
 
 namespace pasken {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "channels/error_numbers.h"
 #include "channels/posix/cairo_failure.h"
 #include "channels/posix/mincho_font.h"
 #include "channels/posix/sheet_glyphs.h"

@@ -1,6 +1,6 @@
 #include "channels/posix/sheet_glyphs.h"
 
-#include "channels/code_page.h"
+#include "channels/charset_conversion.h"
 #include "channels/posix/cairo_failure.h"
 
 namespace pasken {

@@ -1,7 +1,7 @@
 // The errno translation of the POSIX layer; the table is documented in system_errors.h.
 #include <cerrno>
 
-#include "channels/runtime_error.h"
+#include "channels/error_numbers.h"
 #include "channels/system_errors.h"
 
 namespace pasken {

@@ -8,9 +8,7 @@
 #include <thread>
 
 #include "channels/charset_conversion.h"
-#include "channels/code_page.h"
 #include "channels/program_end.h"
-#include "channels/runtime_error.h"
 
 namespace pasken {
 

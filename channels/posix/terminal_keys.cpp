@@ -1,7 +1,6 @@
 #include "channels/posix/terminal_keys.h"
 
 #include "channels/charset_conversion.h"
-#include "channels/code_page.h"
 
 namespace pasken {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "channels/error_numbers.h"
 #include "channels/file_system.h"
 #include "channels/runtime_error.h"
 #include "channels/system_errors.h"
@@ -65,11 +66,10 @@ std::string_view deviceStemOf(std::string_view name) {
 }
 
 std::wstring wideOf(std::string_view bytes) {
-  int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                   nullptr, 0);
+  int length =
+      MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
   std::wstring wide(length, L'\0');
-  MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(),
-                      length);
+  MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), length);
   return wide;
 }
 

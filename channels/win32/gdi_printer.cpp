@@ -1,6 +1,7 @@
 // The system's default printer through GDI: a printer device context, one document per print
 // job, one page per sheet, each character drawn where the page composer puts it, in twips.
 #include <windows.h>
+
 #include <commdlg.h>
 #include <winspool.h>
 
@@ -8,6 +9,8 @@
 #include <new>
 #include <optional>
 
+#include "channels/current_step.h"
+#include "channels/error_numbers.h"
 #include "channels/printer_device.h"
 #include "channels/runtime_error.h"
 #include "channels/system_errors.h"

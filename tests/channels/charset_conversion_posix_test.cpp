@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "channels/charset_conversion.h"
+
+#include <gtest/gtest.h>
 
 namespace pasken {
 namespace {

@@ -1,6 +1,8 @@
 // File channels on what only Linux shows: symbolic links, device files, names longer than a
 // Linux folder allows, and conditions made in a child process (fewer rights, private mounts,
 // a lower limit of open files).
+#include "channels/file_channels.h"
+
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -15,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "channels/file_channels.h"
+#include "channels/error_numbers.h"
 #include "channels/runtime_error.h"
 #include "support/file_channels_fixture.h"
 
@@ -42,10 +44,9 @@ TEST_F(FileChannelsTest, NameOf260BytesIsAccepted) {
 }
 
 TEST_F(FileChannelsTest, APartLongerThanTheSystemAllowsRaises55) {
-  EXPECT_EQ(errorOf([&] {
-              files.openFile(std::string(256, 'l'), FileMode::output, shareReadWrite, 1);
-            }),
-            error::badFileName);
+  EXPECT_EQ(
+      errorOf([&] { files.openFile(std::string(256, 'l'), FileMode::output, shareReadWrite, 1); }),
+      error::badFileName);
   EXPECT_EQ(errorOf([&] { files.fileLength(1); }), error::channelNotOpen) << "left free";
 }
 

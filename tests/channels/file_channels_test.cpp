@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "channels/current_step.h"
+#include "channels/error_numbers.h"
 #include "channels/runtime_error.h"
 #include "support/file_channels_fixture.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "channels/current_step.h"
 #include "channels/posix/pipe_console.h"
 #include "channels/program_end.h"
 #include "channels/runtime_error.h"

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "channels/current_step.h"
 #include "channels/posix/pipe_console.h"
 #include "channels/program_end.h"
+#include "channels/runtime_error.h"
 #include "console_streams.h"
 
 namespace pasken {

@@ -1,8 +1,8 @@
+#include "channels/posix/pipe_console.h"
+
 #include <gtest/gtest.h>
 
-#include "channels/posix/pipe_console.h"
 #include "channels/program_end.h"
-#include "channels/runtime_error.h"
 #include "console_streams.h"
 
 namespace pasken {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "channels/runtime_error.h"
+#include "channels/error_numbers.h"
 #include "support/error_number_of.h"
 #include "support/recording_printer_device.h"
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "channels/current_step.h"
+#include "channels/error_numbers.h"
+
 namespace pasken {
 namespace {
 
@@ -27,18 +30,6 @@ TEST(RaiseError, ZeroIsNoErrorAndOutOfRangeNumbersBecomeFive) {
       EXPECT_EQ(e.number(), error::illegalFunctionCall) << number;
     }
   }
-}
-
-TEST(ErrorHandler, TakesOnlyTheFirstErrorOnceArmed) {
-  ErrorHandler handler;
-  EXPECT_FALSE(handler.take(RuntimeError(63, 5))) << "not armed yet";
-  handler.arm();
-  EXPECT_TRUE(handler.take(RuntimeError(54, 31)));
-  EXPECT_EQ(handler.errorNumber(), 54);
-  EXPECT_EQ(handler.errorStepNumber(), 31);
-  EXPECT_TRUE(handler.busy());
-  EXPECT_FALSE(handler.take(RuntimeError(63, 169))) << "busy for good";
-  EXPECT_EQ(handler.errorNumber(), 54);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The Linux layer's translation of errno values.
+#include "channels/system_errors.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <utility>
 #include <vector>
-
-#include "channels/system_errors.h"
 
 namespace pasken {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "channels/runtime_error.h"
+#include "channels/error_numbers.h"
 #include "printing/private_print_server.h"
 #include "support/error_number_of.h"
 

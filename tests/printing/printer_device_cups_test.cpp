@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "channels/error_numbers.h"
 #include "channels/printer_channel.h"
 #include "channels/printer_device.h"
-#include "channels/runtime_error.h"
 #include "printing/printed_pdf.h"
 #include "printing/private_print_server.h"
 #include "support/error_number_of.h"
@@ -210,8 +210,8 @@ TEST_F(CupsPrintingTest, EachDocumentIsOnTheSheetOfTheDefaultQueueWhenItBegins) 
 
   const auto jobs = server.finishedJobs();
   ASSERT_EQ(jobs.size(), 3u);
-  const std::string expected[][2] = {{"pdfstore", "(A4)"}, {"letter", "(letter)"},
-                                     {"pdfstore", "(A4)"}};
+  const std::string expected[][2] = {
+      {"pdfstore", "(A4)"}, {"letter", "(letter)"}, {"pdfstore", "(A4)"}};
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     EXPECT_EQ(jobs[i].destination, expected[i][0]);
     const std::string info = commandOutput("pdfinfo '" + jobs[i].pdf.string() + "'");

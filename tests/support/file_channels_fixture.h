@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "channels/error_numbers.h"
 #include "channels/file_channels.h"
 #include "channels/runtime_error.h"
 #include "support/temporary_folder.h"

@@ -7,8 +7,10 @@
 #include <memory>
 
 #include "channels/console_device.h"
+#include "channels/current_step.h"
 #include "channels/main_window.h"
 #include "channels/program_end.h"
+#include "channels/runtime_error.h"
 
 namespace {
 

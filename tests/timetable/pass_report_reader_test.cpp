@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "channels/current_step.h"
+#include "channels/runtime_error.h"
 #include "support/temporary_folder.h"
 #include "timetable/report_lines.h"
 

@@ -4,7 +4,8 @@
 
 #include "app/generated_report.h"
 #include "app/timetable_expectation.h"
-#include "channels/text_conversion.h"
+#include "channels/current_step.h"
+#include "channels/runtime_error.h"
 #include "support/recording_printer_device.h"
 #include "support/temporary_folder.h"
 #include "timetable/pass_ordering.h"

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "channels/error_numbers.h"
 #include "channels/file_channels.h"
 #include "channels/file_system.h"
-#include "channels/runtime_error.h"
 #include "support/file_channels_fixture.h"
 
 namespace pasken {
@@ -164,11 +164,22 @@ TEST(FileSystemWin32, PrinterAndSerialPortNamesAreDevices) {
     const char* name;
     bool device;
   } cases[] = {
-      {"LPT1", true},         {"lpt9", true},      {"COM1", true},    {"com4:", true},
-      {"PRN", true},          {"aux", true},       {"LPT1.txt", true}, {"sub\\COM2", true},
+      {"LPT1", true},
+      {"lpt9", true},
+      {"COM1", true},
+      {"com4:", true},
+      {"PRN", true},
+      {"aux", true},
+      {"LPT1.txt", true},
+      {"sub\\COM2", true},
       {"C:\\temp/prn.dat", true},
-      {"LPT0", false},        {"COM10", false},    {"LPT", false},    {"printer.txt", false},
-      {"Satinfo.txt", false}, {"COM1\\file", false}, {"", false},
+      {"LPT0", false},
+      {"COM10", false},
+      {"LPT", false},
+      {"printer.txt", false},
+      {"Satinfo.txt", false},
+      {"COM1\\file", false},
+      {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(namesDevice(c.name), c.device) << c.name;
 }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "channels/code_page.h"
+#include "channels/charset_conversion.h"
 #include "timetable/shift_jis.h"
 
 namespace pasken::testing {
@@ -48,8 +48,8 @@ PaskenWindow::PaskenWindow(const std::string& folder) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   std::string command = "\"" PASKEN_EXECUTABLE "\"";
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder.c_str(), &startup, &process_))
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                      &startup, &process_))
     throw std::runtime_error("cannot start " PASKEN_EXECUTABLE);
   auto deadline = Clock::now() + std::chrono::minutes(1);
   while (!window_ && Clock::now() < deadline &&
@@ -76,8 +76,8 @@ std::vector<std::string> PaskenWindow::screen() const {
     std::string text;
     for (int column = 0; column < gridColumns; column += 8) {
       DWORD_PTR bytes = 0;
-      if (!SendMessageTimeoutA(window_, message, row * gridColumns + column, 0,
-                               SMTO_ABORTIFHUNG, 5000, &bytes))
+      if (!SendMessageTimeoutA(window_, message, row * gridColumns + column, 0, SMTO_ABORTIFHUNG,
+                               5000, &bytes))
         return {};
       for (int i = 0; i < 8; ++i) text += static_cast<char>((bytes >> (8 * i)) & 0xFF);
     }
@@ -124,8 +124,8 @@ void PaskenWindow::typeCharacters(std::string_view bytes) const {
 // shows when the keys have arrived.
 void PaskenWindow::typeOnKeyboard(const std::vector<std::string>& keys) const {
   auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropA(window_, "__wine_x11_whole_window"));
-  std::string command = "/usr/bin/xdotool windowfocus --sync " + std::to_string(xWindow) +
-                        " key --delay 100";
+  std::string command =
+      "/usr/bin/xdotool windowfocus --sync " + std::to_string(xWindow) + " key --delay 100";
   for (const std::string& key : keys) command += " " + key;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;

@@ -12,7 +12,6 @@
 #include "channels/console_device.h"
 #include "channels/key_queue.h"
 #include "channels/program_end.h"
-#include "channels/runtime_error.h"
 
 namespace pasken {
 namespace {

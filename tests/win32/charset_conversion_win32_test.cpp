@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "channels/code_page.h"
+#include "channels/charset_conversion.h"
 
 namespace pasken {
 namespace {
@@ -26,14 +26,14 @@ const Conversion conversions[] = {
     {"empty", "", ""},
 };
 
-TEST(CodePageWin32, ConvertsShiftJisToAndFromUtf8) {
+TEST(CharsetConversionWin32, ConvertsShiftJisToAndFromUtf8) {
   for (const Conversion& conversion : conversions) {
     EXPECT_EQ(cp932ToUtf8(conversion.cp932), conversion.utf8) << conversion.what;
     EXPECT_EQ(utf8ToCp932(conversion.utf8), conversion.cp932) << conversion.what;
   }
 }
 
-TEST(CodePageWin32, ShowsAByteWithoutCharacterAsOneQuestionMark) {
+TEST(CharsetConversionWin32, ShowsAByteWithoutCharacterAsOneQuestionMark) {
   const Conversion cases[] = {
       {"lead byte at the end", "A\x82", "A?"},
       {"lead byte before a byte that cannot follow it", "\x82 A", "? A"},
@@ -42,7 +42,7 @@ TEST(CodePageWin32, ShowsAByteWithoutCharacterAsOneQuestionMark) {
   for (const Conversion& c : cases) EXPECT_EQ(cp932ToUtf8(c.cp932), c.utf8) << c.what;
 }
 
-TEST(CodePageWin32, TurnsCharactersThatShiftJisLacksIntoQuestionMarks) {
+TEST(CharsetConversionWin32, TurnsCharactersThatShiftJisLacksIntoQuestionMarks) {
   EXPECT_EQ(utf8ToCp932("caf\xc3\xa9"), "caf?");      // é has no look-alike stand-in
   EXPECT_EQ(utf8ToCp932("\xf0\x9f\x9b\xb0!"), "?!");  // 🛰 outside the basic plane
   EXPECT_EQ(utf8ToCp932("\xff"

@@ -1,6 +1,5 @@
 // Shift_JIS (code page 932) to and from other character sets, through the system's own
-// conversion tables. On Windows the "terminal" is the program's window and its message box,
-// which take text in the ANSI code page.
+// conversion tables.
 #include <windows.h>
 
 #include <algorithm>
@@ -8,7 +7,7 @@
 #include <string>
 
 #include "channels/charset_conversion.h"
-#include "channels/code_page.h"
+#include "channels/shift_jis.h"
 
 namespace pasken {
 
@@ -16,11 +15,6 @@ namespace {
 
 constexpr UINT shiftJis = 932;
 constexpr UINT usAscii = 20127;
-
-// One character of `cp932` starting at `at`: a lead byte takes the byte after it, if any.
-std::size_t characterLength(std::string_view cp932, std::size_t at) {
-  return isShiftJisLeadByte(cp932[at]) && at + 1 < cp932.size() ? 2 : 1;
-}
 
 std::wstring wideOf(UINT codePage, std::string_view bytes, DWORD flags) {
   if (bytes.empty()) return {};
@@ -57,7 +51,7 @@ bool isSingleByteCharacter(unsigned char byte) {
 std::wstring wideOfCp932(std::string_view cp932) {
   std::wstring wide;
   for (std::size_t at = 0; at < cp932.size();) {
-    std::size_t length = characterLength(cp932, at);
+    std::size_t length = shiftJisCharacterLength(cp932, at);
     std::wstring character = wideOf(shiftJis, cp932.substr(at, length), MB_ERR_INVALID_CHARS);
     if (length == 1 && !isSingleByteCharacter(cp932[at])) character.clear();
     if (character.empty()) {

@@ -1,19 +1,19 @@
-#include "channels/text_conversion.h"
+#include "channels/number_parser.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <limits>
+#include <cstdint>
 
+#include "channels/error_numbers.h"
 #include "channels/runtime_error.h"
 
 namespace pasken {
 namespace {
 
 constexpr char kBlank = ' ';
-constexpr std::size_t kMaxTextBytes = std::numeric_limits<std::int32_t>::max();
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
@@ -23,120 +23,6 @@ std::size_t skipBlanks(std::string_view text) {
   while (i < text.size() && text[i] == kBlank) ++i;
   return i;
 }
-
-// ---------------------------------------------------------------------------------------------
-// Number to text
-
-struct PrintPrecision {
-  int significantDigits;  // shown at most
-  int expansionDigits;    // enough for the exact decimal expansion of every value of the kind
-  char exponentLetter;
-};
-
-// A single's exact expansion has at most 112 significant digits, a double's 767.
-constexpr PrintPrecision kSinglePrint{6, 120, 'E'};
-constexpr PrintPrecision kDoublePrint{16, 780, 'D'};
-
-struct ShownDigits {
-  std::array<char, 17> digits{};  // no trailing zeros, first digit 1 to 9
-  int count = 0;
-  int exponent = 0;  // power of ten of the first digit
-};
-
-// The digits of a positive finite value, rounded half up on the first digit that is not shown;
-// only that digit of the exact expansion decides.
-ShownDigits roundHalfUp(double magnitude, const PrintPrecision& precision) {
-  std::array<char, 800> expansion;  // "d.ddd...e+XX", exact
-  const char* const end =
-      std::to_chars(expansion.data(), expansion.data() + expansion.size(), magnitude,
-                    std::chars_format::scientific, precision.expansionDigits)
-          .ptr;
-  const char* const exponentMark = std::find(static_cast<const char*>(expansion.data()), end, 'e');
-
-  const int shown = precision.significantDigits;
-  std::array<char, 17> taken{};  // the shown digits and the deciding one
-  taken[0] = expansion[0];
-  std::copy_n(expansion.data() + 2, shown, taken.data() + 1);
-
-  ShownDigits result;
-  const char* exponentDigits = exponentMark + 2;
-  std::from_chars(exponentDigits, end, result.exponent);
-  if (exponentMark[1] == '-') result.exponent = -result.exponent;
-
-  const char* first = taken.data();
-  const char* last = first + shown;  // one past the last digit kept
-  const bool roundUp = *last >= '5';
-  const char dropped = roundUp ? '9' : '0';  // 9s carry, 0s are not shown
-  while (last > first + (roundUp ? 0 : 1) && last[-1] == dropped) --last;
-  if (last == first) {  // all nines: the carry makes a new first digit
-    result.digits[0] = '1';
-    result.count = 1;
-    ++result.exponent;
-    return result;
-  }
-  result.count = static_cast<int>(last - first);
-  std::copy(first, last, result.digits.begin());
-  if (roundUp) ++result.digits[result.count - 1];
-  return result;
-}
-
-void appendExponent(std::string& out, int exponent, char letter) {
-  out += letter;
-  out += exponent < 0 ? '-' : '+';
-  const int magnitude = std::abs(exponent);
-  if (magnitude < 10) out += '0';
-  std::array<char, 8> digits;
-  out.append(digits.data(),
-             std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr);
-}
-
-void appendShown(std::string& out, const ShownDigits& shown, const PrintPrecision& precision) {
-  const int n = precision.significantDigits;
-  const char* d = shown.digits.data();
-  const int c = shown.count;
-  const int e = shown.exponent;
-  if (e >= 0 && e < n) {
-    for (int k = 0; k <= e; ++k) out += k < c ? d[k] : '0';
-    if (c > e + 1) {
-      out += '.';
-      out.append(d + e + 1, c - e - 1);
-    }
-  } else if (e < 0 && -e + c - 2 < n) {
-    out += '.';
-    out.append(-e - 1, '0');
-    out.append(d, c);
-  } else {
-    out += d[0];
-    if (c > 1) {
-      out += '.';
-      out.append(d + 1, c - 1);
-    }
-    appendExponent(out, e, precision.exponentLetter);
-  }
-}
-
-std::string formatFloating(double value, const PrintPrecision& precision) {
-  std::string out(1, value < 0 ? '-' : kBlank);
-  if (value == 0) {
-    out += '0';
-  } else {
-    appendShown(out, roundHalfUp(std::fabs(value), precision), precision);
-  }
-  return out;
-}
-
-std::string formatInteger(std::int64_t value) {
-  std::string out(1, value < 0 ? '-' : kBlank);
-  std::array<char, 24> digits;
-  const std::uint64_t magnitude =
-      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  out.append(digits.data(),
-             std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr);
-  return out;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Text to number
 
 // More digits than can ever decide the rounding of a double (768); the digits beyond are kept
 // only as "some were not zero".
@@ -240,20 +126,7 @@ std::optional<std::int64_t> integerPart(const DecimalNumber& number) {
   return number.negative ? -magnitude : magnitude;
 }
 
-struct IntegerRange {
-  std::int64_t lowest;
-  std::int64_t highest;
-};
-
-IntegerRange rangeOf(NumberKind kind) {
-  if (kind == NumberKind::int16) return {-32768, 32767};
-  return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
-}
-
-bool fits(std::int64_t value, NumberKind kind) {
-  const IntegerRange range = rangeOf(kind);
-  return value >= range.lowest && value <= range.highest;
-}
+bool fits(std::int64_t value, NumberKind kind) { return integerRange(kind).holds(value); }
 
 // The integral value when it fits `kind`.
 std::optional<std::int64_t> exactInteger(const DecimalNumber& number, NumberKind kind) {
@@ -404,23 +277,7 @@ double readRadixDigits(std::string_view text, std::size_t i, int bits) {
   if (std::isinf(value)) fail(error::overflow);
   return value;
 }
-
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-std::string formatNumber(double value, NumberKind kind) {
-  switch (kind) {
-    case NumberKind::int16:
-    case NumberKind::int32:
-      return formatInteger(static_cast<std::int64_t>(storeAs(value, kind)));
-    case NumberKind::single:
-      return formatFloating(storeAs(value, kind), kSinglePrint);
-    case NumberKind::double_:
-      return formatFloating(storeAs(value, kind), kDoublePrint);
-  }
-  fail(error::illegalFunctionCall);
-}
 
 Number parseNumber(std::string_view text) {
   const std::size_t start = skipBlanks(text);
@@ -446,93 +303,6 @@ std::optional<double> parseNumberAs(std::string_view text, NumberKind kind) {
     return static_cast<double>(*value);
   }
   return nearestBinary(number, kind);
-}
-
-double storeAs(double value, NumberKind kind) {
-  if (!std::isfinite(value)) fail(error::overflow);
-  switch (kind) {
-    case NumberKind::int16:
-    case NumberKind::int32: {
-      double whole = std::trunc(value);
-      const double fraction = std::fabs(value - whole);
-      const bool odd = std::fmod(whole, 2) != 0;
-      if (fraction > 0.5 || (fraction == 0.5 && odd)) whole += value < 0 ? -1 : 1;
-      const IntegerRange range = rangeOf(kind);
-      if (!(whole >= static_cast<double>(range.lowest) &&
-            whole <= static_cast<double>(range.highest))) {
-        fail(error::overflow);
-      }
-      return whole == 0 ? 0.0 : whole;
-    }
-    case NumberKind::single: {
-      const float single = static_cast<float>(value);
-      if (std::isinf(single)) fail(error::overflow);
-      return single;
-    }
-    case NumberKind::double_:
-      return value;
-  }
-  fail(error::illegalFunctionCall);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Byte strings
-
-namespace {
-
-std::size_t checkedCount(std::int32_t count) {
-  if (count < 0) fail(error::illegalFunctionCall);
-  return static_cast<std::size_t>(count);
-}
-
-}  // namespace
-
-std::string leftPart(std::string_view text, std::int32_t count) {
-  return std::string(text.substr(0, checkedCount(count)));
-}
-
-std::string rightPart(std::string_view text, std::int32_t count) {
-  const std::size_t n = std::min(checkedCount(count), text.size());
-  return std::string(text.substr(text.size() - n));
-}
-
-std::string middlePart(std::string_view text, std::int32_t start, std::int32_t length) {
-  if (start < 1) fail(error::illegalFunctionCall);
-  const std::size_t n = checkedCount(length);
-  const auto offset = static_cast<std::size_t>(start) - 1;
-  if (offset >= text.size()) return {};
-  return std::string(text.substr(offset, n));
-}
-
-std::string blanks(std::int32_t count) { return std::string(checkedCount(count), kBlank); }
-
-std::string codesToText(std::initializer_list<int> codes) {
-  if (std::any_of(codes.begin(), codes.end(), [](int code) { return code < 0 || code > 255; })) {
-    fail(error::illegalFunctionCall);
-  }
-  std::string text;
-  text.reserve(codes.size());
-  for (int code : codes) text += static_cast<char>(static_cast<unsigned char>(code));
-  return text;
-}
-
-std::int32_t byteLength(std::string_view text) { return static_cast<std::int32_t>(text.size()); }
-
-int compareText(std::string_view a, std::string_view b) {
-  // char_traits<char> compares bytes as unsigned char, like memcmp
-  const int order = a.compare(b);
-  return (order > 0) - (order < 0);
-}
-
-std::string joinText(std::string_view a, std::string_view b) {
-  if (a.size() > kMaxTextBytes || b.size() > kMaxTextBytes - a.size()) {
-    fail(error::stringTooLong);
-  }
-  std::string joined;
-  joined.reserve(a.size() + b.size());
-  joined.append(a);
-  joined.append(b);
-  return joined;
 }
 
 }  // namespace pasken

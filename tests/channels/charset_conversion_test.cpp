@@ -1,4 +1,4 @@
-#include "channels/code_page.h"
+#include "channels/charset_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,14 @@ const Pair pairs[] = {
     {"①", "\x87\x40"},                       // an NEC extension of CP932
 };
 
-TEST(CodePage, ConvertsBothWaysBetweenShiftJisAndUtf8) {
+TEST(CharsetConversion, ConvertsBothWaysBetweenShiftJisAndUtf8) {
   for (const Pair& pair : pairs) {
     EXPECT_EQ(cp932ToUtf8(pair.cp932), pair.utf8) << pair.utf8;
     EXPECT_EQ(utf8ToCp932(pair.utf8), pair.cp932) << pair.utf8;
   }
 }
 
-TEST(CodePage, MarksWhatHasNoCharacterWithAQuestionMark) {
+TEST(CharsetConversion, MarksWhatHasNoCharacterWithAQuestionMark) {
   EXPECT_EQ(cp932ToUtf8("a\x80"
                         "b"),
             "a?b");                       // no character at 0x80

@@ -1,4 +1,4 @@
-// Shift_JIS (CP932) to and from the terminal's character set, through glibc's iconv.
+// Shift_JIS (CP932) to and from other character sets, through glibc's iconv.
 #include <iconv.h>
 
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "channels/charset_conversion.h"
-#include "channels/code_page.h"
+#include "channels/shift_jis.h"
 
 namespace pasken {
 
@@ -53,9 +53,7 @@ class Converter {
   iconv_t handle_;
 };
 
-std::size_t cp932UnitLength(std::string_view text) {
-  return text.size() >= 2 && isShiftJisLeadByte(text[0]) ? 2 : 1;
-}
+std::size_t cp932UnitLength(std::string_view text) { return shiftJisCharacterLength(text, 0); }
 
 // The length of the character that starts `text` when it is UTF-8, else one byte: a foreign
 // character set resumes after one byte, which is as good a guess as any.

@@ -1,0 +1,29 @@
+// Short names of the number kinds for tables of cases, and a kind's name for failure messages.
+#pragma once
+
+#include "channels/number_kind.h"
+
+namespace pasken::testing {
+
+namespace numberKinds {
+inline constexpr NumberKind int16 = NumberKind::int16;
+inline constexpr NumberKind int32 = NumberKind::int32;
+inline constexpr NumberKind single = NumberKind::single;
+inline constexpr NumberKind double_ = NumberKind::double_;
+}  // namespace numberKinds
+
+inline const char* kindName(NumberKind kind) {
+  switch (kind) {
+    case NumberKind::int16:
+      return "int16";
+    case NumberKind::int32:
+      return "int32";
+    case NumberKind::single:
+      return "single";
+    case NumberKind::double_:
+      return "double";
+  }
+  return "?";
+}
+
+}  // namespace pasken::testing
