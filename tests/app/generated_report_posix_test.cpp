@@ -1,13 +1,14 @@
 // Whole runs of pasken on reports made up for the test: page breaks at 29 rows, the capacity of
 // 1024 passes, passes that begin at the same second, and the report's layout variants.
+#include "tests/support/generated_report.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/generated_report.h"
-#include "app/pasken_run.h"
-#include "app/timetable_expectation.h"
-#include "app/transcript.h"
+#include "tests/support/posix/pasken_run.h"
+#include "tests/support/timetable_expectation.h"
+#include "tests/support/transcript.h"
 
 namespace pasken {
 namespace {

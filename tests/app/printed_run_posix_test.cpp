@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <tuple>
 
-#include "app/generated_report.h"
-#include "app/pasken_run.h"
-#include "app/timetable_expectation.h"
-#include "app/transcript.h"
-#include "printing/printed_pdf.h"
-#include "printing/private_print_server.h"
+#include "tests/support/generated_report.h"
+#include "tests/support/posix/pasken_run.h"
+#include "tests/support/posix/printed_pdf.h"
+#include "tests/support/posix/private_print_server.h"
+#include "tests/support/timetable_expectation.h"
+#include "tests/support/transcript.h"
 
 namespace pasken {
 namespace {

@@ -1,6 +1,8 @@
 // Whole runs of pasken on realistic pass reports (real orbital elements over Tokyo). The
 // expected timetable is made from the independent list of each report's passes: kept by
 // elevation, merged by AOS, cut into rows and pages by the rules of the timetable.
+#include "tests/support/realistic_report.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +10,9 @@
 #include <map>
 #include <sstream>
 
-#include "app/pasken_run.h"
-#include "app/realistic_report.h"
-#include "app/timetable_expectation.h"
-#include "app/transcript.h"
+#include "tests/support/posix/pasken_run.h"
+#include "tests/support/timetable_expectation.h"
+#include "tests/support/transcript.h"
 
 namespace pasken {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "app/pasken_run.h"
-#include "app/timetable_expectation.h"
-#include "app/transcript.h"
-#include "timetable/report_lines.h"
+#include "tests/support/posix/pasken_run.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/timetable_expectation.h"
+#include "tests/support/transcript.h"
 
 namespace pasken {
 namespace {

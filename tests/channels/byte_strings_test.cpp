@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "channels/error_numbers.h"
-#include "support/error_number_of.h"
+#include "tests/support/error_number_of.h"
 
 namespace pasken {
 namespace {

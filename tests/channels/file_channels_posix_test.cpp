@@ -19,13 +19,13 @@
 
 #include "channels/error_numbers.h"
 #include "channels/runtime_error.h"
-#include "support/file_channels_fixture.h"
+#include "tests/support/file_channels_fixture.h"
 
 namespace pasken {
 namespace {
 
 using testing::eof;
-using testing::errorOf;
+using testing::errorNumberOf;
 using testing::fileBytes;
 using testing::FileChannelsTest;
 using testing::writeFileBytes;
@@ -44,14 +44,15 @@ TEST_F(FileChannelsTest, NameOf260BytesIsAccepted) {
 }
 
 TEST_F(FileChannelsTest, APartLongerThanTheSystemAllowsRaises55) {
-  EXPECT_EQ(
-      errorOf([&] { files.openFile(std::string(256, 'l'), FileMode::output, shareReadWrite, 1); }),
-      error::badFileName);
-  EXPECT_EQ(errorOf([&] { files.fileLength(1); }), error::channelNotOpen) << "left free";
+  EXPECT_EQ(errorNumberOf([&] {
+              files.openFile(std::string(256, 'l'), FileMode::output, shareReadWrite, 1);
+            }),
+            error::badFileName);
+  EXPECT_EQ(errorNumberOf([&] { files.fileLength(1); }), error::channelNotOpen) << "left free";
 }
 
 TEST_F(FileChannelsTest, DeletingADeviceRaises55) {
-  EXPECT_EQ(errorOf([&] { files.deleteFile("/dev/null"); }), error::badFileName);
+  EXPECT_EQ(errorNumberOf([&] { files.deleteFile("/dev/null"); }), error::badFileName);
   EXPECT_TRUE(std::filesystem::exists("/dev/null"));
 }
 
@@ -65,7 +66,7 @@ TEST_F(FileChannelsTest, DeletingAFileOpenOnAnyChannelRaises52) {
       "work.dat", "./work.dat", "sub/../work.dat", "link/work.dat", folder.path() + "/work.dat",
       "in.txt",   "link/in.txt"};
   for (const std::string& name : names) {
-    EXPECT_EQ(errorOf([&] { files.deleteFile(name); }), error::fileAlreadyOpen) << name;
+    EXPECT_EQ(errorNumberOf([&] { files.deleteFile(name); }), error::fileAlreadyOpen) << name;
   }
   EXPECT_TRUE(std::filesystem::exists("work.dat"));
   EXPECT_TRUE(std::filesystem::exists("in.txt"));
@@ -93,7 +94,7 @@ ChildResult errorsInChild(const std::function<bool()>& arrange,
     const int arranged = arrange() ? 1 : 0;
     ssize_t ignored = ::write(channel[1], &arranged, sizeof arranged);
     for (std::size_t i = 0; arranged && i < actions.size(); ++i) {
-      const int number = errorOf(actions[i]);
+      const int number = errorNumberOf(actions[i]);
       ignored = ::write(channel[1], &number, sizeof number);
     }
     (void)ignored;

@@ -10,13 +10,13 @@
 #include "channels/current_step.h"
 #include "channels/error_numbers.h"
 #include "channels/runtime_error.h"
-#include "support/file_channels_fixture.h"
+#include "tests/support/file_channels_fixture.h"
 
 namespace pasken {
 namespace {
 
 using testing::eof;
-using testing::errorOf;
+using testing::errorNumberOf;
 using testing::fileBytes;
 using testing::FileChannelsTest;
 using testing::writeFileBytes;
@@ -118,7 +118,7 @@ TEST_F(FileChannelsTest, ReadLineAllowsLinesUpTo32767Bytes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rule);
     openInput(c.bytes);
-    EXPECT_EQ(errorOf([&] { files.readLine(1); }), c.error);
+    EXPECT_EQ(errorNumberOf([&] { files.readLine(1); }), c.error);
     files.closeChannels({1});
   }
 }
@@ -142,10 +142,10 @@ TEST_F(FileChannelsTest, EndOfFileAfterLastLineWithAndWithoutMark) {
     std::vector<bool> seen;
     for (std::size_t read = 0; read < c.atEndBeforeEachRead.size(); ++read) {
       seen.push_back(files.atEndOfFile(1));
-      if (errorOf([&] { files.readLine(1); }) != 0) break;
+      if (errorNumberOf([&] { files.readLine(1); }) != 0) break;
     }
     EXPECT_EQ(seen, c.atEndBeforeEachRead);
-    EXPECT_EQ(errorOf([&] { files.readLine(1); }), error::inputPastEnd);
+    EXPECT_EQ(errorNumberOf([&] { files.readLine(1); }), error::inputPastEnd);
     files.closeChannels({1});
   }
 }
@@ -157,7 +157,7 @@ TEST_F(FileChannelsTest, FileOfALineAndTheMarkEndsAfterAnEmptyLine) {
   EXPECT_TRUE(files.atEndOfFile(1));
   EXPECT_EQ(files.readLine(1), "");
   EXPECT_TRUE(files.atEndOfFile(1));
-  EXPECT_EQ(errorOf([&] { files.readLine(1); }), error::inputPastEnd);
+  EXPECT_EQ(errorNumberOf([&] { files.readLine(1); }), error::inputPastEnd);
 }
 
 TEST_F(FileChannelsTest, EmptyFileHasLengthZeroAndIsAtItsEnd) {
@@ -265,14 +265,14 @@ TEST_F(FileChannelsTest, ClosingAnEmptyListClosesEveryChannel) {
   files.closeChannels({});
   EXPECT_EQ(fileBytes("one.txt"), eof);
   EXPECT_EQ(fileBytes("two.txt"), "x\r\n" + eof);
-  EXPECT_EQ(errorOf([&] { files.fileLength(1); }), error::channelNotOpen);
-  EXPECT_EQ(errorOf([&] { files.fileLength(255); }), error::channelNotOpen);
+  EXPECT_EQ(errorNumberOf([&] { files.fileLength(1); }), error::channelNotOpen);
+  EXPECT_EQ(errorNumberOf([&] { files.fileLength(255); }), error::channelNotOpen);
 }
 
 TEST_F(FileChannelsTest, ClosingAFreeChannelIsHarmless) {
   files.openFile("work.dat", FileMode::output, shareRead, 2);
   files.closeChannels({2});
-  EXPECT_EQ(errorOf([&] { files.closeChannels({2, 3, 255}); }), 0);
+  EXPECT_EQ(errorNumberOf([&] { files.closeChannels({2, 3, 255}); }), 0);
   EXPECT_EQ(fileBytes("work.dat"), eof) << "one mark only";
 }
 
@@ -297,7 +297,7 @@ TEST_F(FileChannelsTest, ChannelNumbersOutside1To255Raise50) {
   };
   for (int channel : {0, 256, -1}) {
     for (std::size_t op = 0; op < std::size(operations); ++op) {
-      EXPECT_EQ(errorOf([&] { operations[op](channel); }), error::badChannelNumber)
+      EXPECT_EQ(errorNumberOf([&] { operations[op](channel); }), error::badChannelNumber)
           << "operation " << op << ", channel " << channel;
     }
   }
@@ -311,7 +311,7 @@ TEST_F(FileChannelsTest, FreeChannelRaises57) {
       [&] { files.printItem(3, std::string("x"), Separator::endLine); },
   };
   for (std::size_t op = 0; op < std::size(operations); ++op) {
-    EXPECT_EQ(errorOf(operations[op]), error::channelNotOpen) << "operation " << op;
+    EXPECT_EQ(errorNumberOf(operations[op]), error::channelNotOpen) << "operation " << op;
   }
 }
 
@@ -320,13 +320,14 @@ TEST_F(FileChannelsTest, OperationsTheModeDoesNotAllowRaise51) {
   files.openFile("in.txt", FileMode::input, shareReadWrite, 1);
   files.openFile("out.txt", FileMode::output, shareRead, 2);
   files.openFile("upd.txt", FileMode::update, shareReadWrite, 3);
-  EXPECT_EQ(errorOf([&] { files.printItem(1, std::string("x"), Separator::none); }),
+  EXPECT_EQ(errorNumberOf([&] { files.printItem(1, std::string("x"), Separator::none); }),
             error::badFileMode);
-  EXPECT_EQ(errorOf([&] { files.printItem(3, std::string("x"), Separator::none); }),
+  EXPECT_EQ(errorNumberOf([&] { files.printItem(3, std::string("x"), Separator::none); }),
             error::badFileMode);
-  EXPECT_EQ(errorOf([&] { files.readLine(2); }), error::badFileMode);
-  EXPECT_EQ(errorOf([&] { files.readLine(3); }), error::badFileMode);
-  EXPECT_EQ(errorOf([&] { files.openFile("x.txt", FileMode::output, 0, 4); }), error::badFileMode)
+  EXPECT_EQ(errorNumberOf([&] { files.readLine(2); }), error::badFileMode);
+  EXPECT_EQ(errorNumberOf([&] { files.readLine(3); }), error::badFileMode);
+  EXPECT_EQ(errorNumberOf([&] { files.openFile("x.txt", FileMode::output, 0, 4); }),
+            error::badFileMode)
       << "sharing code 0";
   files.closeChannels({});
   EXPECT_EQ(fileBytes("in.txt"), "a\r\n");
@@ -337,7 +338,7 @@ TEST_F(FileChannelsTest, OperationsTheModeDoesNotAllowRaise51) {
 TEST_F(FileChannelsTest, OpeningABoundChannelRaises52AndKeepsTheFirstFile) {
   files.openFile("work.dat", FileMode::output, shareRead, 2);
   writeFileBytes("other.txt", "other");
-  EXPECT_EQ(errorOf([&] { files.openFile("other.txt", FileMode::input, shareReadWrite, 2); }),
+  EXPECT_EQ(errorNumberOf([&] { files.openFile("other.txt", FileMode::input, shareReadWrite, 2); }),
             error::fileAlreadyOpen);
   files.printItem(2, std::string("still work.dat"), Separator::endLine);
   files.closeChannels({2});
@@ -358,9 +359,10 @@ TEST_F(FileChannelsTest, FileNamesTheSystemNeverSeesRaise55) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rule);
-    EXPECT_EQ(errorOf([&] { files.openFile(c.name, FileMode::output, shareRead, c.channel); }),
-              error::badFileName);
-    EXPECT_EQ(errorOf([&] { files.deleteFile(c.name); }), error::badFileName);
+    EXPECT_EQ(
+        errorNumberOf([&] { files.openFile(c.name, FileMode::output, shareRead, c.channel); }),
+        error::badFileName);
+    EXPECT_EQ(errorNumberOf([&] { files.deleteFile(c.name); }), error::badFileName);
   }
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
@@ -383,8 +385,8 @@ TEST_F(FileChannelsTest, SystemRefusalsOnOpenAreTranslated) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rule);
-    EXPECT_EQ(errorOf([&] { files.openFile(c.name, c.mode, shareReadWrite, 1); }), c.error);
-    EXPECT_EQ(errorOf([&] { files.fileLength(1); }), error::channelNotOpen) << "left free";
+    EXPECT_EQ(errorNumberOf([&] { files.openFile(c.name, c.mode, shareReadWrite, 1); }), c.error);
+    EXPECT_EQ(errorNumberOf([&] { files.fileLength(1); }), error::channelNotOpen) << "left free";
   }
 }
 
@@ -406,7 +408,7 @@ TEST_F(FileChannelsTest, DeletingWhatIsNoFileIsRefused) {
       {"a folder", "folder", error::accessDenied},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(errorOf([&] { files.deleteFile(c.name); }), c.error) << c.rule;
+    EXPECT_EQ(errorNumberOf([&] { files.deleteFile(c.name); }), c.error) << c.rule;
   }
   EXPECT_TRUE(std::filesystem::is_directory("folder"));
 }

@@ -6,7 +6,7 @@
 #include "channels/posix/pipe_console.h"
 #include "channels/program_end.h"
 #include "channels/runtime_error.h"
-#include "console_streams.h"
+#include "tests/support/posix/console_streams.h"
 
 namespace pasken {
 namespace {

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "channels/error_numbers.h"
-#include "support/error_number_of.h"
-#include "support/number_kinds.h"
+#include "tests/support/error_number_of.h"
+#include "tests/support/number_kinds.h"
 
 namespace pasken {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "channels/error_numbers.h"
-#include "support/error_number_of.h"
-#include "support/number_kinds.h"
+#include "tests/support/error_number_of.h"
+#include "tests/support/number_kinds.h"
 
 namespace pasken {
 namespace {

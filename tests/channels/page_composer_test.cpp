@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "channels/error_numbers.h"
-#include "support/error_number_of.h"
-#include "support/recording_printer_device.h"
+#include "tests/support/error_number_of.h"
+#include "tests/support/recording_printer_device.h"
 
 namespace pasken {
 namespace {

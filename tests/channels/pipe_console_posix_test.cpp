@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "channels/program_end.h"
-#include "console_streams.h"
+#include "tests/support/posix/console_streams.h"
 
 namespace pasken {
 namespace {

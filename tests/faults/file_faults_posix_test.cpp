@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/pasken_run.h"
-#include "app/transcript.h"
-#include "faults/unprivileged_run.h"
-#include "timetable/report_lines.h"
+#include "tests/support/posix/pasken_run.h"
+#include "tests/support/posix/unprivileged_run.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/transcript.h"
 
 namespace pasken {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/generated_report.h"
-#include "app/pasken_run.h"
-#include "app/timetable_expectation.h"
-#include "app/transcript.h"
-#include "faults/small_disk.h"
+#include "small_disk.h"
+#include "tests/support/generated_report.h"
+#include "tests/support/posix/pasken_run.h"
+#include "tests/support/timetable_expectation.h"
+#include "tests/support/transcript.h"
 
 namespace pasken {
 namespace {

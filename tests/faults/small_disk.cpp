@@ -1,4 +1,4 @@
-#include "faults/small_disk.h"
+#include "small_disk.h"
 
 #include <sched.h>
 #include <sys/mount.h>

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/temporary_folder.h"
-#include "terminal/terminal_run.h"
-#include "timetable/report_lines.h"
+#include "tests/support/posix/terminal_run.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/temporary_folder.h"
 
 namespace pasken {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "channels/error_numbers.h"
-#include "printing/private_print_server.h"
-#include "support/error_number_of.h"
+#include "tests/support/error_number_of.h"
+#include "tests/support/posix/private_print_server.h"
 
 namespace pasken {
 namespace {

@@ -9,9 +9,9 @@
 #include "channels/error_numbers.h"
 #include "channels/printer_channel.h"
 #include "channels/printer_device.h"
-#include "printing/printed_pdf.h"
-#include "printing/private_print_server.h"
-#include "support/error_number_of.h"
+#include "tests/support/error_number_of.h"
+#include "tests/support/posix/printed_pdf.h"
+#include "tests/support/posix/private_print_server.h"
 
 namespace pasken {
 namespace {

@@ -1,29 +1,19 @@
 // What the file channel tests share: a fresh current folder with file channels over it, and
-// the error number that an action raises.
+// the error number that an action raises (errorNumberOf).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "channels/error_numbers.h"
 #include "channels/file_channels.h"
 #include "channels/runtime_error.h"
-#include "support/temporary_folder.h"
+#include "tests/support/error_number_of.h"
+#include "tests/support/temporary_folder.h"
 
 namespace pasken::testing {
-
-// The error number that `action` raises; 0 when it raises none.
-inline int errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 inline const std::string eof(1, endOfFileMark);
 

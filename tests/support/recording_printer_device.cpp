@@ -1,4 +1,4 @@
-#include "support/recording_printer_device.h"
+#include "tests/support/recording_printer_device.h"
 
 #include <gtest/gtest.h>
 

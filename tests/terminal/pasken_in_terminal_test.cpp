@@ -6,7 +6,7 @@
 #include <fstream>
 #include <regex>
 
-#include "terminal_run.h"
+#include "tests/support/posix/terminal_run.h"
 
 namespace pasken::test {
 namespace {

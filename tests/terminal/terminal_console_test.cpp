@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "terminal_run.h"
+#include "tests/support/posix/terminal_run.h"
 
 namespace pasken::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "timetable/shift_jis.h"
+#include "tests/support/shift_jis.h"
 
 namespace pasken {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "timetable/report_lines.h"
+#include "tests/support/report_lines.h"
 
 namespace pasken {
 namespace {

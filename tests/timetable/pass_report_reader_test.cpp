@@ -6,8 +6,8 @@
 
 #include "channels/current_step.h"
 #include "channels/runtime_error.h"
-#include "support/temporary_folder.h"
-#include "timetable/report_lines.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/temporary_folder.h"
 
 namespace pasken {
 namespace {

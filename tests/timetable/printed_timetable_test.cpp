@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/generated_report.h"
-#include "app/timetable_expectation.h"
 #include "channels/current_step.h"
 #include "channels/runtime_error.h"
-#include "support/recording_printer_device.h"
-#include "support/temporary_folder.h"
+#include "tests/support/generated_report.h"
+#include "tests/support/recording_printer_device.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/timetable_expectation.h"
 #include "timetable/pass_ordering.h"
 #include "timetable/pass_report_reader.h"
 

@@ -1,18 +1,19 @@
 // The program flow in this process, on a pipe console, real files in a temporary folder and a
 // recording printer: the roads of the error handler that a run of the program cannot be made
 // to take at a chosen moment.
+#include "timetable/program_flow.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "app/generated_report.h"
-#include "channels/console_streams.h"
 #include "channels/posix/pipe_console.h"
 #include "channels/program_end.h"
-#include "support/recording_printer_device.h"
-#include "support/temporary_folder.h"
-#include "timetable/program_flow.h"
+#include "tests/support/generated_report.h"
+#include "tests/support/posix/console_streams.h"
+#include "tests/support/recording_printer_device.h"
+#include "tests/support/temporary_folder.h"
 
 namespace pasken {
 namespace {

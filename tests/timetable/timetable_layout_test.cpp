@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "timetable/report_lines.h"
-#include "timetable/shift_jis.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/shift_jis.h"
 
 namespace pasken {
 namespace {

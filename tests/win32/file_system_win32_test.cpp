@@ -9,12 +9,12 @@
 #include "channels/error_numbers.h"
 #include "channels/file_channels.h"
 #include "channels/file_system.h"
-#include "support/file_channels_fixture.h"
+#include "tests/support/file_channels_fixture.h"
 
 namespace pasken {
 namespace {
 
-using testing::errorOf;
+using testing::errorNumberOf;
 using testing::fileBytes;
 using testing::writeFileBytes;
 
@@ -86,8 +86,9 @@ class FileHeldElsewhere {
 using FileSystemWin32Test = testing::FileChannelsTest;
 
 TEST_F(FileSystemWin32Test, MissingPassReportRaises63) {
-  EXPECT_EQ(errorOf([&] { files.openFile("Satinfo.txt", FileMode::input, shareReadWrite, 1); }),
-            error::fileNotFound);
+  EXPECT_EQ(
+      errorNumberOf([&] { files.openFile("Satinfo.txt", FileMode::input, shareReadWrite, 1); }),
+      error::fileNotFound);
   EXPECT_FALSE(std::filesystem::exists("Satinfo.txt"));
 }
 
@@ -98,8 +99,9 @@ TEST_F(FileSystemWin32Test, ReportHeldByAnotherProgramWithoutReadSharingRaises75
     FileHeldElsewhere writer("write", sharing, "Satinfo.txt");
     ASSERT_EQ(writer.openError(), 0u);
     int expected = std::string(sharing) == "none" ? error::accessDenied : 0;
-    EXPECT_EQ(errorOf([&] { files.openFile("Satinfo.txt", FileMode::input, shareReadWrite, 1); }),
-              expected);
+    EXPECT_EQ(
+        errorNumberOf([&] { files.openFile("Satinfo.txt", FileMode::input, shareReadWrite, 1); }),
+        expected);
     files.closeChannels({});
   }
 }
@@ -135,7 +137,7 @@ TEST_F(FileSystemWin32Test, DeletingAFileOpenOnAChannelRaises52WhateverItsSpelli
   for (const std::string& name :
        {std::string("WORK.DAT"), std::string("Work.Dat"), std::string(".\\work.dat"),
         std::string("sub\\..\\WORK.dat"), upperFullPath}) {
-    EXPECT_EQ(errorOf([&] { files.deleteFile(name); }), error::fileAlreadyOpen) << name;
+    EXPECT_EQ(errorNumberOf([&] { files.deleteFile(name); }), error::fileAlreadyOpen) << name;
   }
   files.closeChannels({2});
   EXPECT_EQ(fileBytes("work.dat"), std::string(1, endOfFileMark));
@@ -147,14 +149,14 @@ TEST_F(FileSystemWin32Test, DeletingAFileHeldByAnotherProgramRaises75) {
   writeFileBytes("work.dat", "x");
   FileHeldElsewhere reader("read", "readwrite", "work.dat");
   ASSERT_EQ(reader.openError(), 0u);
-  EXPECT_EQ(errorOf([&] { files.deleteFile("work.dat"); }), error::accessDenied);
+  EXPECT_EQ(errorNumberOf([&] { files.deleteFile("work.dat"); }), error::accessDenied);
   EXPECT_TRUE(std::filesystem::exists("work.dat"));
 }
 
 TEST_F(FileSystemWin32Test, DeletingAReadOnlyFileRaises75) {
   writeFileBytes("work.dat", "x");
   ASSERT_TRUE(SetFileAttributesA("work.dat", FILE_ATTRIBUTE_READONLY));
-  EXPECT_EQ(errorOf([&] { files.deleteFile("work.dat"); }), error::accessDenied);
+  EXPECT_EQ(errorNumberOf([&] { files.deleteFile("work.dat"); }), error::accessDenied);
   EXPECT_TRUE(std::filesystem::exists("work.dat"));
   SetFileAttributesA("work.dat", FILE_ATTRIBUTE_NORMAL);
 }
@@ -186,7 +188,7 @@ TEST(FileSystemWin32, PrinterAndSerialPortNamesAreDevices) {
 
 TEST_F(FileSystemWin32Test, DeletingADeviceRaises55) {
   for (const char* name : {"LPT1", "COM1:", "prn"}) {
-    EXPECT_EQ(errorOf([&] { files.deleteFile(name); }), error::badFileName) << name;
+    EXPECT_EQ(errorNumberOf([&] { files.deleteFile(name); }), error::badFileName) << name;
   }
 }
 

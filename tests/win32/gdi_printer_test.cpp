@@ -8,8 +8,8 @@
 #include <string>
 
 #include "channels/printer_device.h"
-#include "win32/pasken_window.h"
-#include "win32/print_jobs.h"
+#include "print_jobs.h"
+#include "tests/support/win32/pasken_window.h"
 
 namespace pasken {
 namespace {

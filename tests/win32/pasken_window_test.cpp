@@ -1,12 +1,13 @@
 // Closing pasken.exe's window while it asks a question.
+#include "tests/support/win32/pasken_window.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/generated_report.h"
-#include "support/temporary_folder.h"
-#include "timetable/shift_jis.h"
-#include "win32/pasken_window.h"
+#include "tests/support/generated_report.h"
+#include "tests/support/shift_jis.h"
+#include "tests/support/temporary_folder.h"
 
 namespace pasken {
 namespace {

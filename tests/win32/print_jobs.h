@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace pasken::testing {
 
@@ -66,9 +66,9 @@ std::vector<PrintJob> jobsOnceStored(Enough enough) {
 inline std::vector<PrintJob> jobsAfter(int number, std::size_t count) {
   std::vector<PrintJob> later;
   for (PrintJob& job : jobsOnceStored([&](const std::vector<PrintJob>& jobs) {
-         return std::count_if(jobs.begin(), jobs.end(),
-                              [&](const PrintJob& job) { return job.number > number; }) >=
-                static_cast<long>(count);
+         return std::count_if(jobs.begin(), jobs.end(), [&](const PrintJob& job) {
+                  return job.number > number;
+                }) >= static_cast<long>(count);
        })) {
     if (job.number > number) later.push_back(std::move(job));
   }

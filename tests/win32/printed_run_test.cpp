@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "app/generated_report.h"
-#include "support/temporary_folder.h"
-#include "win32/pasken_window.h"
-#include "win32/print_jobs.h"
+#include "print_jobs.h"
+#include "tests/support/generated_report.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/win32/pasken_window.h"
 
 namespace pasken {
 namespace {
@@ -33,7 +33,8 @@ TEST(PrintedRun, ThirtyPassesPrintTwoJobsInMincho) {
              return job.number > before && job.title == "Pasken";
            }) >= 2;
   });
-  std::erase_if(jobs, [&](const PrintJob& job) { return job.number <= before || job.title != "Pasken"; });
+  std::erase_if(jobs,
+                [&](const PrintJob& job) { return job.number <= before || job.title != "Pasken"; });
   ASSERT_EQ(jobs.size(), 2u) << "a job a page";
   for (const PrintJob& job : jobs) {
     SCOPED_TRACE(job.number);

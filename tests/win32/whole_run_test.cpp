@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "app/generated_report.h"
-#include "app/realistic_report.h"
-#include "app/timetable_expectation.h"
-#include "support/temporary_folder.h"
-#include "timetable/shift_jis.h"
-#include "win32/pasken_window.h"
+#include "tests/support/generated_report.h"
+#include "tests/support/realistic_report.h"
+#include "tests/support/shift_jis.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/timetable_expectation.h"
+#include "tests/support/win32/pasken_window.h"
 
 namespace pasken {
 namespace {
@@ -41,8 +41,9 @@ TEST_P(RealisticRun, WritesTheTimetableOfTheKeptPasses) {
   const RealisticCase c = GetParam();
   const std::string report = fileBytes(data + "/" + c.report);
   EXPECT_EQ(runOn(report, {std::to_string(c.threshold), "N", "Y"}), 0u);
-  EXPECT_EQ(fileBytes(path("Pasken.txt")),
-            expectedTimetableFile(reportLines(report)[0], expectedRows(c.list, report, c.threshold)));
+  EXPECT_EQ(
+      fileBytes(path("Pasken.txt")),
+      expectedTimetableFile(reportLines(report)[0], expectedRows(c.list, report, c.threshold)));
   EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
   EXPECT_FALSE(fs::exists(path("work.dat")));
 }

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/generated_report.h"
-#include "app/timetable_expectation.h"
-#include "app/transcript.h"
-#include "support/temporary_folder.h"
-#include "timetable/shift_jis.h"
-#include "win32/pasken_window.h"
+#include "tests/support/generated_report.h"
+#include "tests/support/shift_jis.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/timetable_expectation.h"
+#include "tests/support/transcript.h"
+#include "tests/support/win32/pasken_window.h"
 
 namespace pasken {
 namespace {
@@ -81,7 +81,8 @@ TEST_F(SecondDesktopTest, TheKeyboardAnswersTheQuestions) {
 
   EXPECT_EQ(pasken.exitStatus(), 0u);
   EXPECT_FALSE(IsWindow(pasken.window())) << "the window closes at the end";
-  EXPECT_EQ(fileBytes(path("Pasken.txt")), expectedTimetableFile(title, expectedRows(sections, 15)));
+  EXPECT_EQ(fileBytes(path("Pasken.txt")),
+            expectedTimetableFile(title, expectedRows(sections, 15)));
   EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "timetable/report_lines.h"
-#include "timetable/shift_jis.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/shift_jis.h"
 
 namespace pasken::testing {
 

@@ -1,4 +1,4 @@
-#include "printing/private_print_server.h"
+#include "tests/support/posix/private_print_server.h"
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/pasken_run.h"
+#include "tests/support/posix/pasken_run.h"
 
 namespace pasken::testing {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 extern char** environ;
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/temporary_folder.h"
-#include "timetable/shift_jis.h"
+#include "tests/support/shift_jis.h"
+#include "tests/support/temporary_folder.h"
 
 namespace pasken::testing {
 
@@ -82,7 +82,7 @@ inline std::string rowOf(const ListedPass& pass) {
 
 // Passes that begin at the same second stand in the order of their sections in the report.
 inline std::vector<std::string> expectedRows(const std::string& listName, const std::string& report,
-                                      int threshold) {
+                                             int threshold) {
   const std::map<std::string, int> sections = sectionOrder(report);
   std::vector<ListedPass> kept;
   for (const ListedPass& pass : listedPasses(listName))

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/private_print_server.h"
+#include "tests/support/posix/private_print_server.h"
 
 namespace pasken::testing {
 

@@ -1,4 +1,4 @@
-#include "terminal_run.h"
+#include "tests/support/posix/terminal_run.h"
 
 #include <filesystem>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "faults/unprivileged_run.h"
+#include "tests/support/posix/unprivileged_run.h"
 
 #include <fcntl.h>
 #include <grp.h>

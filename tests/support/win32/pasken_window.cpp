@@ -1,4 +1,4 @@
-#include "win32/pasken_window.h"
+#include "tests/support/win32/pasken_window.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "channels/charset_conversion.h"
-#include "timetable/shift_jis.h"
+#include "tests/support/shift_jis.h"
 
 namespace pasken::testing {
 

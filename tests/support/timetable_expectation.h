@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "timetable/shift_jis.h"
+#include "tests/support/shift_jis.h"
 
 namespace pasken::testing {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "support/temporary_folder.h"
-#include "tmux_session.h"
+#include "tests/support/posix/tmux_session.h"
+#include "tests/support/temporary_folder.h"
 
 namespace pasken::test {
 
