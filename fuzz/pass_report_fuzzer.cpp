@@ -147,7 +147,7 @@ class ModelReportReader {
   ReportReading reading_;
 };
 
-void enterStep(int step) { setCurrentStep(step); }
+const StepEntry enterStep;
 
 // Reads the report as the run does: the report on channel 1, the work file on channel 2.
 ReportReading programReading(FileChannels& files, RunState& state) {

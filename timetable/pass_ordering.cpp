@@ -11,7 +11,7 @@ namespace {
 constexpr int lastOrderedSlot = PassKeyTable::timetableSlots - 1;  // 1023
 
 // Moves slots `from` to 1022 up by one, from the top down, leaving slot `from` free.
-void moveSlotsUp(PassKeyTable& ordered, int from, int moveStep, const StepEntry& enterStep) {
+void moveSlotsUp(PassKeyTable& ordered, int from, int moveStep, StepEntry enterStep) {
   for (int slot = lastOrderedSlot - 1; slot >= from; --slot) {
     enterStep(moveStep);
     ordered.store(slot + 1, ordered[slot]);
@@ -19,7 +19,7 @@ void moveSlotsUp(PassKeyTable& ordered, int from, int moveStep, const StepEntry&
 }
 
 // Finds the place of key k among the keys already ordered and stores it there.
-void insertKey(PassKeyTable& ordered, double k, const StepEntry& enterStep) {
+void insertKey(PassKeyTable& ordered, double k, StepEntry enterStep) {
   for (int j = 0; j <= lastOrderedSlot; ++j) {
     enterStep(step::scanOrderedSlot);
     enterStep(step::testAppend);
@@ -53,8 +53,7 @@ void insertKey(PassKeyTable& ordered, double k, const StepEntry& enterStep) {
 
 }  // namespace
 
-void orderPassKeys(const PassKeyTable& keyTable, PassKeyTable& ordered,
-                   const StepEntry& enterStep) {
+void orderPassKeys(const PassKeyTable& keyTable, PassKeyTable& ordered, StepEntry enterStep) {
   enterStep(step::copyFirstKey);
   ordered.store(0, keyTable[0]);
   for (int i = 1; i <= lastOrderedSlot; ++i) {
@@ -68,8 +67,7 @@ void orderPassKeys(const PassKeyTable& keyTable, PassKeyTable& ordered,
   enterStep(step::orderingOver);
 }
 
-void orderPasses(MainWindow& window, FileChannels& files, RunState& state,
-                 const StepEntry& enterStep) {
+void orderPasses(MainWindow& window, FileChannels& files, RunState& state, StepEntry enterStep) {
   enterStep(step::orderingBegins);
   enterStep(step::showOrdering);
   window.writeLine(message::orderingStarts);
@@ -95,7 +93,7 @@ int keyTableSlotOf(const PassKeyTable& keyTable, const PassKeyTable& ordered, in
 }
 
 std::string fetchPassRecord(FileChannels& files, const RunState& state, int orderedSlot,
-                            const RowSteps& steps, const StepEntry& enterStep) {
+                            const RowSteps& steps, StepEntry enterStep) {
   enterStep(steps.searchKey);
   const int slot = keyTableSlotOf(state.keyTable, state.orderedKeys, orderedSlot);
   enterStep(steps.openWorkFile);

@@ -15,13 +15,12 @@ namespace pasken {
 
 // The ordering phase: says so in the window, closes the pass report and the work file, and
 // fills `OrderedKeys` from `KeyTable`.
-void orderPasses(MainWindow& window, FileChannels& files, RunState& state,
-                 const StepEntry& enterStep);
+void orderPasses(MainWindow& window, FileChannels& files, RunState& state, StepEntry enterStep);
 
 // Insertion with moves: keys of `KeyTable` slots 0 to 1023 up to the first 0 go into `ordered`
 // in ascending order, a key equal to stored ones after all of them. Every insertion moves the
 // slots from 1022 down, empty ones too.
-void orderPassKeys(const PassKeyTable& keyTable, PassKeyTable& ordered, const StepEntry& enterStep);
+void orderPassKeys(const PassKeyTable& keyTable, PassKeyTable& ordered, StepEntry enterStep);
 
 // The `KeyTable` slot of the pass in `OrderedKeys` slot `orderedSlot`: the n-th of a run of
 // equal ordered keys takes the n-th slot that holds that key.
@@ -30,6 +29,6 @@ int keyTableSlotOf(const PassKeyTable& keyTable, const PassKeyTable& ordered, in
 // The record of the pass in `OrderedKeys` slot `orderedSlot` (not 0): the work file is opened
 // on channel 1, read from its first line up to the pass's line, and closed again.
 std::string fetchPassRecord(FileChannels& files, const RunState& state, int orderedSlot,
-                            const RowSteps& steps, const StepEntry& enterStep);
+                            const RowSteps& steps, StepEntry enterStep);
 
 }  // namespace pasken

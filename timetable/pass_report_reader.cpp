@@ -36,7 +36,7 @@ namespace {
 
 class PassReportReader {
  public:
-  PassReportReader(FileChannels& files, RunState& state, const StepEntry& enterStep)
+  PassReportReader(FileChannels& files, RunState& state, StepEntry enterStep)
       : files_(files), state_(state), enterStep_(enterStep) {}
 
   void read() {
@@ -135,13 +135,13 @@ class PassReportReader {
 
   FileChannels& files_;
   RunState& state_;
-  const StepEntry& enterStep_;
+  StepEntry enterStep_;
   std::array<std::string, 4> group_;
 };
 
 }  // namespace
 
-void readPassReport(FileChannels& files, RunState& state, const StepEntry& enterStep) {
+void readPassReport(FileChannels& files, RunState& state, StepEntry enterStep) {
   PassReportReader(files, state, enterStep).read();
 }
 

@@ -14,7 +14,7 @@
 namespace pasken {
 
 // Ends normally when the report is used up; a line read that finds nothing left raises 54.
-void readPassReport(FileChannels& files, RunState& state, const StepEntry& enterStep);
+void readPassReport(FileChannels& files, RunState& state, StepEntry enterStep);
 
 // Whether the line ends exactly in "Table of AOS/LOS/TCA".
 bool isSectionHeadingLine(std::string_view line);

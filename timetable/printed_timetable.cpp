@@ -29,7 +29,7 @@ class PaperSink : public TimetableSink {
 }  // namespace
 
 void printTimetable(PrinterChannel& printer, FileChannels& files, RunState& state,
-                    const StepEntry& enterStep) {
+                    StepEntry enterStep) {
   enterStep(step::selectPrinterType);
   printer.selectPrinterType(std::string(message::printerType));
   enterStep(step::resetPrinterRows);

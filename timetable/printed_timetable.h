@@ -12,6 +12,6 @@ namespace pasken {
 // Prints the rows of `OrderedKeys` up to its first empty slot. The printer is opened by the
 // first print statement, so a timetable without rows never opens it.
 void printTimetable(PrinterChannel& printer, FileChannels& files, RunState& state,
-                    const StepEntry& enterStep);
+                    StepEntry enterStep);
 
 }  // namespace pasken

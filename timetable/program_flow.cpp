@@ -23,15 +23,9 @@ bool answered(const std::string& answer, std::string_view letter) {
 }  // namespace
 
 ProgramFlow::ProgramFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer)
-    : window_(window),
-      files_(files),
-      printer_(printer),
-      enterStep_([this](int step) { enterStep(step); }) {}
+    : window_(window), files_(files), printer_(printer), enterStep_(window) {}
 
-void ProgramFlow::enterStep(int step) {
-  setCurrentStep(step);
-  window_.statementBoundary();
-}
+void ProgramFlow::enterStep(int step) { enterStep_(step); }
 
 // The road of a run. After an error the handler goes on with the ordering (a report that ended
 // inside a group: the run goes on as after a normal end of reading) or with the file question;

@@ -1,11 +1,37 @@
-// How a phase enters its steps: the running step is recorded and the window does its work
-// between statements. The flow passes its own entry; tests pass one that records the steps.
+// How the flow enters a step: the step becomes the running one (current_step.h), which every
+// error records and the pause shows, and the main window does its work between two statements.
+// The flow hands its entry to each phase. Millions of steps are entered in a run, so entering
+// one is inline and costs a store and a count-down.
 #pragma once
 
-#include <functional>
+#include <vector>
+
+#include "channels/current_step.h"
+#include "channels/main_window.h"
 
 namespace pasken {
 
-using StepEntry = std::function<void(int step)>;
+class StepEntry {
+ public:
+  // The flow's entry: steps between the statements of `window`.
+  explicit StepEntry(MainWindow& window) : window_(&window) {}
+  // Steps only recorded, each also added to `trace` when there is one: for tests of a phase.
+  explicit StepEntry(std::vector<int>* trace = nullptr) : trace_(trace) {}
+
+  void operator()(int step) const {
+    setCurrentStep(step);
+    if (window_) {
+      window_->statementBoundary();
+    } else if (trace_) {
+      addToTrace(step);
+    }
+  }
+
+ private:
+  void addToTrace(int step) const;  // out of line, so that the flow's entry stays small
+
+  MainWindow* window_ = nullptr;
+  std::vector<int>* trace_ = nullptr;
+};
 
 }  // namespace pasken

@@ -26,7 +26,7 @@ class FileSink : public TimetableSink {
   FileChannels& files_;
 };
 
-void reportCompletion(MainWindow& window, const StepEntry& enterStep) {
+void reportCompletion(MainWindow& window, StepEntry enterStep) {
   enterStep(step::showCompletionGap);
   window.writeLine("");
   enterStep(step::showCompletion);
@@ -41,7 +41,7 @@ void reportCompletion(MainWindow& window, const StepEntry& enterStep) {
 }  // namespace
 
 void writeTimetableFile(MainWindow& window, FileChannels& files, RunState& state,
-                        const StepEntry& enterStep) {
+                        StepEntry enterStep) {
   enterStep(step::filePhaseBegins);
   enterStep(step::openTimetableFile);
   files.openFile(std::string(timetableFileName), FileMode::output, shareRead,

@@ -12,6 +12,6 @@ namespace pasken {
 
 // Channel 5 stays open; the end part closes it, which writes the file's final 0x1A.
 void writeTimetableFile(MainWindow& window, FileChannels& files, RunState& state,
-                        const StepEntry& enterStep);
+                        StepEntry enterStep);
 
 }  // namespace pasken

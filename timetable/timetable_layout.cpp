@@ -23,7 +23,7 @@ constexpr CompassSector compassSectors[] = {{67.5, message::northEast},  {112.5,
 // Replaces the four-byte field whose azimuth starts at `azimuthStart`, keeping `tailLength`
 // bytes after it.
 void nameDirection(std::string& record, int azimuthStart, int tailLength, int firstStep,
-                   const StepEntry& enterStep) {
+                   StepEntry enterStep) {
   enterStep(firstStep);
   const std::string azimuth = middlePart(record, azimuthStart, 3);
   enterStep(firstStep + 1);
@@ -36,7 +36,7 @@ void nameDirection(std::string& record, int azimuthStart, int tailLength, int fi
 
 }  // namespace
 
-std::string compassName(std::string_view azimuthText, const StepEntry& enterStep) {
+std::string compassName(std::string_view azimuthText, StepEntry enterStep) {
   enterStep(step::compassNameBegins);
   enterStep(step::readAzimuth);
   const double azimuth = storeAs(parseNumber(azimuthText).value, NumberKind::single);
@@ -55,8 +55,7 @@ std::string compassName(std::string_view azimuthText, const StepEntry& enterStep
   return found(message::north);
 }
 
-TimetableRow buildTimetableRow(std::string record, const RowSteps& steps,
-                               const StepEntry& enterStep) {
+TimetableRow buildTimetableRow(std::string record, const RowSteps& steps, StepEntry enterStep) {
   nameDirection(record, 29, 184, steps.takeAosAzimuth, enterStep);
   nameDirection(record, 100, 113, steps.takeTcaAzimuth, enterStep);
   nameDirection(record, 171, 42, steps.takeLosAzimuth, enterStep);

@@ -13,7 +13,7 @@ namespace pasken {
 inline constexpr int rowsPerPage = 29;
 
 // The four-byte name of the compass point of an azimuth given as text (leading blanks allowed).
-std::string compassName(std::string_view azimuthText, const StepEntry& enterStep);
+std::string compassName(std::string_view azimuthText, StepEntry enterStep);
 
 // The row of a pass, in the three parts that are printed one after the other: 7 blanks and the
 // name, AOS date, time and direction; the TCA time, direction and maximum elevation; 3 blanks
@@ -28,8 +28,7 @@ struct TimetableRow {
 
 // The record's three azimuth fields (bytes 29-32, 100-103 and 171-174 of a well-formed record)
 // are replaced by compass names, and the row is cut from the result.
-TimetableRow buildTimetableRow(std::string record, const RowSteps& steps,
-                               const StepEntry& enterStep);
+TimetableRow buildTimetableRow(std::string record, const RowSteps& steps, StepEntry enterStep);
 
 // The page line of page 1: the first line of the pass report followed by " - 1 -".
 std::string firstPageLine(std::string_view reportFirstLine);

@@ -9,7 +9,7 @@
 namespace pasken {
 
 void TimetableSink::outputPass(FileChannels& files, RunState& state, int orderedSlot,
-                               const StepEntry& enterStep) {
+                               StepEntry enterStep) {
   std::string record = fetchPassRecord(files, state, orderedSlot, rowSteps_, enterStep);
   pageStep(state, enterStep);
   const TimetableRow row = buildTimetableRow(std::move(record), rowSteps_, enterStep);
@@ -24,7 +24,7 @@ void TimetableSink::outputPass(FileChannels& files, RunState& state, int ordered
 }
 
 // A page holds 29 rows: the counter runs 1 to 28, and the row that finds 28 is the page's last.
-void TimetableSink::pageStep(RunState& state, const StepEntry& enterStep) {
+void TimetableSink::pageStep(RunState& state, StepEntry enterStep) {
   enterStep(rowSteps_.testPageStart);
   if (state.rowsOnPage == 0) {
     enterStep(rowSteps_.pageMark);
@@ -49,7 +49,7 @@ void TimetableSink::pageStep(RunState& state, const StepEntry& enterStep) {
   ++state.rowsOnPage;
 }
 
-void TimetableSink::outputPageMark(RunState& state, const StepEntry& enterStep) {
+void TimetableSink::outputPageMark(RunState& state, StepEntry enterStep) {
   double& page = pageCounter(state);
   enterStep(pageMarkSteps_.begins);
   enterStep(pageMarkSteps_.testFirstPage);

@@ -21,8 +21,7 @@ class TimetableSink {
   // The row of the pass in `OrderedKeys` slot `orderedSlot`, fetched from the work file: the
   // page step first (a page mark and the headings when the row begins a page), then the row
   // and an empty line.
-  void outputPass(FileChannels& files, RunState& state, int orderedSlot,
-                  const StepEntry& enterStep);
+  void outputPass(FileChannels& files, RunState& state, int orderedSlot, StepEntry enterStep);
 
  protected:
   virtual void put(const Item& item, Separator separator) = 0;
@@ -30,8 +29,8 @@ class TimetableSink {
   virtual double& pageCounter(RunState& state) = 0;
 
  private:
-  void pageStep(RunState& state, const StepEntry& enterStep);
-  void outputPageMark(RunState& state, const StepEntry& enterStep);
+  void pageStep(RunState& state, StepEntry enterStep);
+  void outputPageMark(RunState& state, StepEntry enterStep);
 
   const RowSteps& rowSteps_;
   const PageMarkSteps& pageMarkSteps_;

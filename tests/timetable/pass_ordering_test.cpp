@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace pasken {
@@ -21,7 +20,8 @@ std::vector<double> slotsOf(const PassKeyTable& table, int count) {
   return slots;
 }
 
-const StepEntry noSteps = [](int) {};
+// The steps are recorded; no window does its work between them.
+const StepEntry recordStep;
 
 struct OrderingCase {
   const char* what;
@@ -47,7 +47,7 @@ const OrderingCase orderingCases[] = {
 TEST(OrderPassKeys, OrdersAscendingWithEqualKeysAfterTheStoredOnes) {
   for (const OrderingCase& c : orderingCases) {
     PassKeyTable ordered;
-    orderPassKeys(tableOf(c.keys), ordered, noSteps);
+    orderPassKeys(tableOf(c.keys), ordered, recordStep);
     std::vector<double> expected = c.ordered;
     expected.resize(PassKeyTable::slotCount, 0);
     EXPECT_EQ(slotsOf(ordered, PassKeyTable::slotCount), expected) << c.what;
@@ -58,7 +58,7 @@ TEST(OrderPassKeys, TakesAtMost1024KeysAndNeverWritesSlot1024) {
   std::vector<double> keys;
   for (int n = 0; n < PassKeyTable::slotCount; ++n) keys.push_back(5000 - n);  // falling
   PassKeyTable ordered;
-  orderPassKeys(tableOf(keys), ordered, noSteps);
+  orderPassKeys(tableOf(keys), ordered, recordStep);
   std::vector<double> expected;
   for (int n = 1023; n >= 0; --n) expected.push_back(5000 - n);
   EXPECT_EQ(slotsOf(ordered, 1024), expected);
@@ -79,17 +79,17 @@ TEST(OrderPassKeys, MovesStartAtSlot1022) {
       {"at the end: no move", {1, 2}, step::moveSlotAfter, 0},
   };
   for (const MoveCase& c : moveCases) {
-    std::map<int, int> stepCounts;
+    std::vector<int> steps;
     PassKeyTable ordered;
-    orderPassKeys(tableOf(c.keys), ordered, [&](int step) { ++stepCounts[step]; });
-    EXPECT_EQ(stepCounts[c.moveStep], c.moves) << c.what;
+    orderPassKeys(tableOf(c.keys), ordered, StepEntry(&steps));
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), c.moveStep), c.moves) << c.what;
   }
 }
 
 TEST(KeyTableSlotOf, GivesEachPassOfARunOfEqualKeysItsOwnLine) {
   const PassKeyTable keyTable = tableOf({5, 3, 7, 3, 7});
   PassKeyTable ordered;
-  orderPassKeys(keyTable, ordered, noSteps);
+  orderPassKeys(keyTable, ordered, recordStep);
   // Ordered 3, 3, 5, 7, 7: the first 3 is work-file line 2, the second line 4; the 5 line 1;
   // the first 7 line 3, the second line 5.
   const int expectedSlots[] = {1, 3, 0, 2, 4};

@@ -14,7 +14,8 @@ namespace {
 
 using namespace testing;
 
-const StepEntry noSteps = [](int) {};
+// The steps are recorded; no window does its work between them.
+const StepEntry recordStep;
 
 // The reading phase on a report given as bytes, with the channels opened as the run opens them.
 class ReaderRun {
@@ -28,7 +29,7 @@ class ReaderRun {
 
   // Reads, and returns the work file as closing leaves it.
   std::string read() {
-    readPassReport(files, state, noSteps);
+    readPassReport(files, state, recordStep);
     return closedWorkFile();
   }
 
@@ -40,7 +41,7 @@ class ReaderRun {
   // Reads until the reader fails, and returns the error.
   RuntimeError failure() {
     try {
-      readPassReport(files, state, [](int step) { setCurrentStep(step); });
+      readPassReport(files, state, recordStep);
     } catch (const RuntimeError& error) {
       return error;
     }

@@ -16,7 +16,7 @@ namespace {
 
 using namespace testing;
 
-const StepEntry recordStep = [](int step) { setCurrentStep(step); };
+const StepEntry recordStep;
 
 // The printing phase after a reading and an ordering of a generated report, as the run has them.
 class PrintedTimetable : public ::testing::Test {

@@ -12,7 +12,8 @@ namespace {
 
 using namespace testing;
 
-const StepEntry noSteps = [](int) {};
+// The steps are recorded; no window does its work between them.
+const StepEntry recordStep;
 
 TEST(CompassName, NamesEachSectorOpenBelowAndClosedAbove) {
   struct Case {
@@ -27,27 +28,27 @@ TEST(CompassName, NamesEachSectorOpenBelowAndClosedAbove) {
       {"359", "北  "}, {"360", "北  "}, {"-45", "北  "}, {"abc", "北  "},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(compassName(c.azimuth, noSteps), sjis(c.name)) << c.azimuth;
+    EXPECT_EQ(compassName(c.azimuth, recordStep), sjis(c.name)) << c.azimuth;
   }
 }
 
 TEST(CompassName, BoundsTakeTheSectorBelowThem) {
-  EXPECT_EQ(compassName("67.5", noSteps), sjis("北東"));
-  EXPECT_EQ(compassName("22.5", noSteps), sjis("北  "));
-  EXPECT_EQ(compassName("337.5", noSteps), sjis("北西"));
+  EXPECT_EQ(compassName("67.5", recordStep), sjis("北東"));
+  EXPECT_EQ(compassName("22.5", recordStep), sjis("北  "));
+  EXPECT_EQ(compassName("337.5", recordStep), sjis("北西"));
 }
 
 TEST(CompassName, MakesItsTestsInOrderUpToTheOneThatHolds) {
   std::vector<int> steps;
-  compassName("180", [&](int step) { steps.push_back(step); });
+  compassName("180", StepEntry(&steps));
   EXPECT_EQ(steps, (std::vector<int>{177, 178, 179, 180, 181, 182, 187}));
   steps.clear();
-  compassName("0", [&](int step) { steps.push_back(step); });
+  compassName("0", StepEntry(&steps));
   EXPECT_EQ(steps, (std::vector<int>{177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187}));
 }
 
 TEST(BuildTimetableRow, GivesTheExampleRowByteForByte) {
-  const TimetableRow row = buildTimetableRow(exampleRecord(), printerRowSteps, noSteps);
+  const TimetableRow row = buildTimetableRow(exampleRecord(), printerRowSteps, recordStep);
   const std::string expected = std::string(7, ' ') + "SAT-7   " + " " + "02/05/12" + " " +
                                "21:03:45" + "  " + sjis("南東") + " " + "21:09:10" + "  " +
                                sjis("北東") + " 41" + "    " + "21:14:30" + "  " + sjis("北  ") +
@@ -60,7 +61,7 @@ TEST(BuildTimetableRow, GivesTheExampleRowByteForByte) {
 }
 
 TEST(BuildTimetableRow, StandsUnderTheHeadingWords) {
-  const std::string row = buildTimetableRow(exampleRecord(), printerRowSteps, noSteps).text();
+  const std::string row = buildTimetableRow(exampleRecord(), printerRowSteps, recordStep).text();
   const std::string heading =
       sjis("       衛星名    日  付  日本時間  方角 日本時間  方角 仰角  日本時間  方角");
   const std::string direction = sjis("方角");
@@ -76,9 +77,8 @@ TEST(BuildTimetableRow, StandsUnderTheHeadingWords) {
 
 TEST(BuildTimetableRow, EntersTheStepsOfItsSink) {
   std::vector<int> steps;
-  buildTimetableRow(exampleRecord(), fileRowSteps, [&](int step) {
-    if (step < 177 || step > 187) steps.push_back(step);
-  });
+  buildTimetableRow(exampleRecord(), fileRowSteps, StepEntry(&steps));
+  std::erase_if(steps, [](int step) { return step >= 177 && step <= 187; });  // compassName's
   std::vector<int> expected;
   for (int step = 244; step <= 255; ++step) expected.push_back(step);
   EXPECT_EQ(steps, expected);
