@@ -1,12 +1,14 @@
 // Where the main window's text appears and where its keys come from: the terminal or a pipe
-// on Linux, a real window on Windows. The window model (text_grid.h) lays the text out; a
-// device only shows it.
+// on Linux, a real window on Windows. The main window's grid (text_grid.h) lays the text out;
+// a device only shows it: a window paints the grid itself, a stream writes the bytes that were
+// laid out.
 #pragma once
 
 #include <memory>
 #include <string_view>
 
 #include "channels/key_queue.h"
+#include "channels/text_grid.h"
 
 namespace pasken {
 
@@ -14,14 +16,15 @@ class ConsoleDevice {
  public:
   virtual ~ConsoleDevice() = default;
 
-  // Shift_JIS text to show at the cursor, already laid out by the window model: printable
-  // bytes, CR (to column 0) and LF (one row down, the column kept; below the bottom row the
-  // screen scrolls). Lines never pass column 80: the model writes CR LF where a line wraps.
-  virtual void show(std::string_view text) = 0;
-  // Puts the cursor on `column` (0 to 80) of the row `rowsDown` rows below the cursor's
-  // (above it when negative). The line editor moves only within the line being typed, whose
-  // rows are on screen.
-  virtual void moveCursor(int column, int rowsDown) = 0;
+  // `written` was just written into `grid` at its cursor, which the main window owns and which
+  // lives as long as the device shows it. `written` is Shift_JIS text as the grid laid it out:
+  // printable bytes, CR (to column 0) and LF (one row down, the column kept; below the bottom
+  // row the screen scrolls); lines never pass column 80: the grid writes CR LF where a line
+  // wraps.
+  virtual void show(const TextGrid& grid, std::string_view written) = 0;
+  // The grid's cursor was moved `rowsDown` rows down (up when negative) to where it now stands.
+  // The line editor moves it only within the line being typed, whose rows are on screen.
+  virtual void moveCursor(const TextGrid& grid, int rowsDown) = 0;
   // Takes the keys typed so far into the queue without waiting. Throws ProgramEnd when the
   // window has been closed.
   virtual void pollKeys(KeyQueue& queue) = 0;

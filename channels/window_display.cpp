@@ -5,7 +5,7 @@ namespace pasken {
 void WindowDisplay::moveCursor(GridPosition to) {
   int rowsDown = to.row - grid_.cursor().row;
   grid_.setCursor(to);
-  device_.moveCursor(to.column, rowsDown);
+  device_.moveCursor(grid_, rowsDown);
 }
 
 void WindowDisplay::waitForKey() {

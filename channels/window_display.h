@@ -16,7 +16,7 @@ class WindowDisplay {
   explicit WindowDisplay(ConsoleDevice& device) : device_(device) {}
 
   // Writes into the grid and shows the laid-out bytes.
-  void write(std::string_view text) { device_.show(grid_.write(text)); }
+  void write(std::string_view text) { device_.show(grid_, grid_.write(text)); }
   void moveCursor(GridPosition to);
   GridPosition cursor() const { return grid_.cursor(); }
   const TextGrid& grid() const { return grid_; }

@@ -23,7 +23,7 @@ void PipeConsole::writeAll(int descriptor, std::string_view bytes) {
   }
 }
 
-void PipeConsole::show(std::string_view text) {
+void PipeConsole::show(const TextGrid&, std::string_view text) {
   // A CR at the end of one text may be the first half of a line end that the next completes.
   std::string lines;
   if (carriageReturnHeld_ && (text.empty() || text[0] != '\n')) lines += '\r';

@@ -15,10 +15,10 @@ class PipeConsole : public ConsoleDevice {
   // streams (the locale's, usually UTF-8).
   PipeConsole(int input, int output, int bell, std::string charset);
 
-  // Converted from Shift_JIS, CR LF written as LF, at once.
-  void show(std::string_view text) override;
+  // What was written, converted from Shift_JIS, CR LF written as LF, at once.
+  void show(const TextGrid& grid, std::string_view written) override;
   // A stream has no cursor to move.
-  void moveCursor(int, int) override {}
+  void moveCursor(const TextGrid&, int) override {}
   // Typed input is read only while the program waits.
   void pollKeys(KeyQueue&) override {}
   // Reads the next line when nothing is left of the last one and queues its bytes, converted

@@ -50,13 +50,14 @@ void TerminalConsole::writeAll(std::string_view bytes) {
   }
 }
 
-void TerminalConsole::show(std::string_view text) {
+void TerminalConsole::show(const TextGrid&, std::string_view text) {
   if (text.empty()) return;
   writeAll(cp932ToCharset(printable(text), charset_));
   atLineStart_ = text.back() == '\n';
 }
 
-void TerminalConsole::moveCursor(int column, int rowsDown) {
+void TerminalConsole::moveCursor(const TextGrid& grid, int rowsDown) {
+  const int column = grid.cursor().column;
   std::string sequence;
   if (rowsDown < 0) sequence += "\x1b[" + std::to_string(-rowsDown) + "A";
   if (rowsDown > 0) sequence += "\x1b[" + std::to_string(rowsDown) + "B";

@@ -17,8 +17,8 @@ class TerminalConsole : public ConsoleDevice {
   TerminalConsole(int input, int output, std::string charset);
   ~TerminalConsole() override;  // ends an unfinished line, gives the terminal back
 
-  void show(std::string_view text) override;
-  void moveCursor(int column, int rowsDown) override;
+  void show(const TextGrid& grid, std::string_view written) override;
+  void moveCursor(const TextGrid& grid, int rowsDown) override;
   void pollKeys(KeyQueue& queue) override;
   void waitForKeys(KeyQueue& queue) override;
   void beep() override;

@@ -1,7 +1,7 @@
-// The main window on Windows: a top-level window that paints the 80 by 24 text grid in a
-// fixed-pitch Shift_JIS font and takes typed keys. Its messages are processed only when the
-// program asks (statement boundaries and waits for keys), as the window of a one-thread
-// program is.
+// The main window on Windows: a top-level window that paints the main window's 80 by 24 text
+// grid in a fixed-pitch Shift_JIS font and takes typed keys. Its messages are processed only when
+// the program asks (statement boundaries and waits for keys), as the window of a one-thread program
+// is.
 #include <windows.h>
 
 #include <algorithm>
@@ -31,8 +31,9 @@ constexpr const char* fontFace = "FixedSys";
 // The runtime's error for a main window that does not exist.
 constexpr int windowMissing = 1000;
 
-// The message through which another program (the tests, a screen reader) reads the grid: wParam
-// is row * 80 + column, the result the 8 bytes of that row from that column on.
+// The message through which another program (the tests, a screen reader) reads the grid the
+// window paints: wParam is row * 80 + column, the result the 8 bytes of that row from that
+// column on.
 constexpr const char* gridBytesMessageName = "Pasken.GridBytes";
 
 // The key codes that editing keys enter the key queue as; keys that type a character come as
@@ -88,8 +89,8 @@ class WindowConsole final : public ConsoleDevice {
   WindowConsole();
   ~WindowConsole() override;
 
-  void show(std::string_view text) override;
-  void moveCursor(int column, int rowsDown) override;
+  void show(const TextGrid& grid, std::string_view written) override;
+  void moveCursor(const TextGrid& grid, int rowsDown) override;
   void pollKeys(KeyQueue& queue) override;
   void waitForKeys(KeyQueue& queue) override;
   void beep() override { MessageBeep(MB_OK); }
@@ -105,6 +106,7 @@ class WindowConsole final : public ConsoleDevice {
   void scroll(int bar, WPARAM request);
   void placeCaret();
   LRESULT gridBytes(WPARAM position) const;
+  std::string rowText(int row) const;
   [[noreturn]] void endAfterClosing();
 
   HWND window_ = nullptr;
@@ -114,7 +116,7 @@ class WindowConsole final : public ConsoleDevice {
   int scrollX_ = 0;
   int scrollY_ = 0;
   UINT gridBytesMessage_ = 0;
-  TextGrid grid_;
+  const TextGrid* grid_ = nullptr;  // the main window's, once it shows anything
   std::deque<std::uint8_t> typed_;
   bool closed_ = false;
   std::string shownAfterClosing_;  // what was to be shown when the window had gone
@@ -140,6 +142,7 @@ WindowConsole::WindowConsole() {
 }
 
 WindowConsole::~WindowConsole() {
+  grid_ = nullptr;  // the main window and its grid may be gone already
   if (window_) DestroyWindow(window_);
   if (font_) DeleteObject(font_);
 }
@@ -227,7 +230,7 @@ void WindowConsole::paint() {
   INT advances[TextGrid::columns];
   for (INT& advance : advances) advance = cellWidth_;
   for (int row = 0; row < TextGrid::rows; ++row) {
-    std::string text = grid_.rowText(row);
+    std::string text = rowText(row);
     RECT cells{-scrollX_, row * cellHeight_ - scrollY_, TextGrid::columns * cellWidth_ - scrollX_,
                (row + 1) * cellHeight_ - scrollY_};
     ExtTextOutA(dc, cells.left, cells.top, ETO_OPAQUE | ETO_CLIPPED, &cells, text.data(),
@@ -300,9 +303,13 @@ void WindowConsole::scroll(int bar, WPARAM request) {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
+std::string WindowConsole::rowText(int row) const {
+  return grid_ ? grid_->rowText(row) : std::string(TextGrid::columns, ' ');
+}
+
 void WindowConsole::placeCaret() {
-  if (!window_) return;
-  GridPosition cursor = grid_.cursor();
+  if (!window_ || !grid_) return;
+  GridPosition cursor = grid_->cursor();
   SetCaretPos(cursor.column * cellWidth_ - scrollX_,
               (cursor.row + 1) * cellHeight_ - cellHeight_ / 8 - 1 - scrollY_);
 }
@@ -311,27 +318,26 @@ LRESULT WindowConsole::gridBytes(WPARAM position) const {
   int row = static_cast<int>(position / TextGrid::columns);
   int column = static_cast<int>(position % TextGrid::columns);
   if (row >= TextGrid::rows) return 0;
-  std::string text = grid_.rowText(row).substr(column, sizeof(LRESULT));
+  std::string text = rowText(row).substr(column, sizeof(LRESULT));
   LRESULT bytes = 0;
   for (std::size_t i = 0; i < text.size(); ++i)
     bytes |= static_cast<LRESULT>(static_cast<unsigned char>(text[i])) << (8 * i);
   return bytes;
 }
 
-// The grid changes at once; the window shows it when it next processes its messages.
-void WindowConsole::show(std::string_view text) {
+// The grid has changed; the window paints it when it next processes its messages.
+void WindowConsole::show(const TextGrid& grid, std::string_view written) {
   if (closed_) {
-    shownAfterClosing_ += text;
+    shownAfterClosing_ += written;
     return;
   }
-  grid_.write(text);
+  grid_ = &grid;
   placeCaret();
   InvalidateRect(window_, nullptr, FALSE);
 }
 
-void WindowConsole::moveCursor(int column, int rowsDown) {
-  GridPosition cursor = grid_.cursor();
-  grid_.setCursor({column, cursor.row + rowsDown});
+void WindowConsole::moveCursor(const TextGrid& grid, int) {
+  grid_ = &grid;
   placeCaret();
 }
 

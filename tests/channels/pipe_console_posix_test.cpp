@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "channels/program_end.h"
+#include "channels/text_grid.h"
 #include "tests/support/posix/console_streams.h"
 
 namespace pasken {
 namespace {
 
 using test::ConsoleStreams;
+
+// The bytes a stream shows are the ones written; the grid they were written into is not read.
+const TextGrid grid;
 
 std::string queued(KeyQueue& queue) {
   std::string keys;
@@ -19,20 +23,20 @@ std::string queued(KeyQueue& queue) {
 TEST(PipeConsole, ShowsTextAsUtf8LinesAtOnce) {
   ConsoleStreams streams;
   PipeConsole console(streams.input(), streams.output(), streams.bell(), "UTF-8");
-  console.show("\x82\xa0\r\n");
+  console.show(grid, "\x82\xa0\r\n");
   EXPECT_EQ(streams.outputText(), "あ\n");
-  console.show("a\r");  // a line end cut in two
-  console.show("\nb\rc");
+  console.show(grid, "a\r");  // a line end cut in two
+  console.show(grid, "\nb\rc");
   EXPECT_EQ(streams.outputText(), "あ\na\nb\rc");
-  console.show("\r");
-  console.show("d");
+  console.show(grid, "\r");
+  console.show(grid, "d");
   EXPECT_EQ(streams.outputText(), "あ\na\nb\rc\rd");
 }
 
 TEST(PipeConsole, PassesShiftJisThroughInAShiftJisLocale) {
   ConsoleStreams streams;
   PipeConsole console(streams.input(), streams.output(), streams.bell(), "SHIFT_JIS");
-  console.show("\x82\xa0\r\n");
+  console.show(grid, "\x82\xa0\r\n");
   EXPECT_EQ(streams.outputText(), "\x82\xa0\n");
 }
 

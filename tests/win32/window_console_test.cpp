@@ -6,12 +6,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "channels/console_device.h"
 #include "channels/key_queue.h"
 #include "channels/program_end.h"
+#include "channels/text_grid.h"
 
 namespace pasken {
 namespace {
@@ -36,6 +38,13 @@ class WindowConsoleTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(window, nullptr) << "no main window: is there a display?"; }
 
+  // Writes into the grid as the main window does, and has the console show it.
+  void show(std::string_view text) { console->show(grid, grid.write(text)); }
+  void moveCursor(int column, int rowsDown) {
+    grid.setCursor({column, grid.cursor().row + rowsDown});
+    console->moveCursor(grid, rowsDown);
+  }
+
   // A row of the grid as the window gives it to other programs, 8 bytes a message.
   std::string rowText(int row) {
     UINT message = RegisterWindowMessageA("Pasken.GridBytes");
@@ -54,6 +63,7 @@ class WindowConsoleTest : public ::testing::Test {
     return codes;
   }
 
+  TextGrid grid;  // the main window's, which the console paints
   std::unique_ptr<ConsoleDevice> console = openProcessConsole();
   HWND window = mainWindowOfThisThread();
   KeyQueue keys;
@@ -76,11 +86,13 @@ TEST_F(WindowConsoleTest, IsAnOrdinaryTopLevelWindowAtItsPlace) {
   EXPECT_EQ(GetParent(window), nullptr);
 }
 
-TEST_F(WindowConsoleTest, ShowsTextInTheGridAtTheCursor) {
-  console->show("Pasken\r\n\x93\xfa\x96\x7b");  // 日本 on the second row
-  console->show("\r\n\n   ");
-  console->moveCursor(1, -1);
-  console->show("x");
+// Other programs read the rows of the grid that the window paints.
+TEST_F(WindowConsoleTest, GivesTheGridItShowsToOtherPrograms) {
+  EXPECT_EQ(rowText(0), std::string(80, ' ')) << "blank before anything is shown";
+  show("Pasken\r\n\x93\xfa\x96\x7b");  // 日本 on the second row
+  show("\r\n\n   ");
+  moveCursor(1, -1);
+  show("x");
   EXPECT_EQ(rowText(0), "Pasken" + std::string(74, ' '));
   EXPECT_EQ(rowText(1), "\x93\xfa\x96\x7b" + std::string(76, ' '));
   EXPECT_EQ(rowText(2), " x" + std::string(78, ' '));
@@ -88,7 +100,7 @@ TEST_F(WindowConsoleTest, ShowsTextInTheGridAtTheCursor) {
 }
 
 TEST_F(WindowConsoleTest, ScrollsUpBelowTheLastRow) {
-  for (int line = 0; line < 25; ++line) console->show("line " + std::to_string(line) + "\r\n");
+  for (int line = 0; line < 25; ++line) show("line " + std::to_string(line) + "\r\n");
   EXPECT_EQ(rowText(0).substr(0, 7), "line 2 ");
   EXPECT_EQ(rowText(22).substr(0, 8), "line 24 ");
   EXPECT_EQ(rowText(23), std::string(80, ' '));
@@ -164,11 +176,13 @@ TEST_F(WindowConsoleTest, ScrollBarsOnlyWhenTheGridDoesNotFitAndNotMaximized) {
 // The window as painted: black text on white, every character in its cells. The grid's extent
 // is the range of the scroll bars.
 TEST_F(WindowConsoleTest, PaintsTheGridBlackOnWhite) {
-  console->show("M \x93\xfa");  // M, a blank, 日 in the cells 2 and 3
+  show("M \x93\xfa");  // M, a blank, 日 in the cells 2 and 3
   console->pollKeys(keys);
   HideCaret(window);  // the cursor's mark is no part of the text
   UpdateWindow(window);
-  SCROLLINFO across{sizeof across, SIF_RANGE}, down{sizeof down, SIF_RANGE};
+  SCROLLINFO across{}, down{};
+  across.cbSize = down.cbSize = sizeof(SCROLLINFO);
+  across.fMask = down.fMask = SIF_RANGE;
   GetScrollInfo(window, SB_HORZ, &across);
   GetScrollInfo(window, SB_VERT, &down);
   const int cellWidth = (across.nMax + 1) / 80, cellHeight = (down.nMax + 1) / 24;
@@ -180,7 +194,12 @@ TEST_F(WindowConsoleTest, PaintsTheGridBlackOnWhite) {
   HDC windowDc = GetDC(window);
   HDC copy = CreateCompatibleDC(windowDc);
   BITMAPINFO format{};
-  format.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
+  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  format.bmiHeader.biWidth = client.right;
+  format.bmiHeader.biHeight = -client.bottom;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   HBITMAP picture = CreateDIBSection(windowDc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ previous = SelectObject(copy, picture);
@@ -234,8 +253,8 @@ TEST_F(WindowConsoleTest, TextShownAfterTheWindowClosedComesInAMessageBox) {
     boxTitle = text;
     PostMessageA(box, WM_COMMAND, IDOK, 0);
   });
-  console->show("\r\nPASKEN [191\x8d\x73]:\x83\x47\x83\x89\x81\x5b[53]");  // 行 エラー
-  console->show(
+  show("\r\nPASKEN [191\x8d\x73]:\x83\x47\x83\x89\x81\x5b[53]");  // 行 エラー
+  show(
       "\r\n\x94\x43\x88\xd3\x82\xcc\x83\x4c\x81\x5b\x82\xf0\x89\x9f\x82\xb5\x82\xc4"
       "\x82\xad\x82\xbe\x82\xb3\x82\xa2");  // 任意のキーを押してください
   EXPECT_THROW(console->waitForKeys(keys), ProgramEnd);
