@@ -111,7 +111,7 @@ void checkKindFitsValue(std::string_view text, const Reading<Number>& reading) {
 }
 
 void checkBlanksAround(std::string_view text, const Reading<Number>& reading) {
-  check(sameReading(readNumber(" " + std::string(text)), reading),
+  check(sameReading(readNumber(std::string(" ").append(text)), reading),
         "a blank before the text changes nothing");
   const std::size_t start = firstNonBlank(text);
   const std::size_t end = text.find(' ', start);

@@ -78,7 +78,7 @@ TEST_F(FileChannelsTest, ReadLineFindsNulAndTheMarkFarIntoTheFile) {
   std::vector<std::string> lines;
   std::string bytes;
   for (int n = 0; n < 80; ++n) {
-    std::string line = "L" + std::to_string(n);
+    std::string line = std::string("L").append(std::to_string(n));
     line.resize(lineLength, '.');
     lines.push_back(line);
     bytes += line + "\r\n";

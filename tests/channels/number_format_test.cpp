@@ -93,7 +93,7 @@ TEST(FormatNumber, ValuesThatDoNotFitTheirKindRaiseOverflow) {
 }
 
 TEST(FormatNumber, PageNumberBetweenDashes) {
-  EXPECT_EQ("-" + itemBytes(Number{2, single}) + "-", "- 2 -");
+  EXPECT_EQ(std::string("-").append(itemBytes(Number{2, single})).append("-"), "- 2 -");
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST(PrinterChannelTest, BreaksItemsAtTheLineWidth) {
        {"=== sheet", repeated('a', 75), repeated(' ', 8) + "b"}},
       {"tab counts to the next multiple of eight",
        {{{std::string("a\t"), repeated('b', 72)}, Separator::endLine}},
-       {"=== sheet", "a" + repeated(' ', 7) + repeated('b', 72)}},
+       {"=== sheet", std::string("a").append(repeated(' ', 7)).append(repeated('b', 72))}},
       {"tab counts to the next multiple of eight, one byte too many",
        {{{std::string("a\t"), repeated('b', 73)}, Separator::endLine}},
        {"=== sheet", "a", repeated('b', 73)}},

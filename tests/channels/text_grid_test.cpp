@@ -68,7 +68,8 @@ TEST(TextGrid, TheLastColumnIsBlankedEvenOverOldText) {
 
 TEST(TextGrid, ScrollsUpBelowTheLastRow) {
   TextGrid grid;
-  for (int line = 0; line < 25; ++line) grid.write("L" + std::to_string(line) + "\r\n");
+  for (int line = 0; line < 25; ++line)
+    grid.write(std::string("L").append(std::to_string(line)).append("\r\n"));
   // 25 line ends from row 0: the text of lines 0 and 1 has scrolled away.
   EXPECT_EQ(grid.rowText(0), padded("L2"));
   EXPECT_EQ(grid.rowText(22), padded("L24"));

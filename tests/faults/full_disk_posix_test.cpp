@@ -47,7 +47,7 @@ std::vector<FileItem> timetableItems(const std::vector<std::string>& rows) {
                                    {273, pair},
                                    {273, pair},
                                    {274, std::string(73, ' ') + "-"},
-                                   {274, " " + std::to_string(page) + " "},
+                                   {274, std::string(" ").append(std::to_string(page)).append(" ")},
                                    {274, "-\r\n"},
                                    {275, pair}});
       }

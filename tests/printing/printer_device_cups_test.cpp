@@ -140,7 +140,8 @@ TEST_F(CupsPrintingTest, CharactersStandOnTheGridFromThePrintableAreasCorner) {
 
 TEST_F(CupsPrintingTest, SheetEndsWhenTheNextLineWouldPassThePrintableHeight) {
   channel.selectPrinterType("DC");
-  for (int line = 0; line <= linesOnASheet; ++line) printLine("L" + std::to_string(line));
+  for (int line = 0; line <= linesOnASheet; ++line)
+    printLine(std::string("L").append(std::to_string(line)));
   channel.finishPrintJob();
   const auto jobs = server.finishedJobs();
   ASSERT_EQ(jobs.size(), 1u);
@@ -151,7 +152,7 @@ TEST_F(CupsPrintingTest, SheetEndsWhenTheNextLineWouldPassThePrintableHeight) {
   EXPECT_EQ(lastOnFirstSheet.page, 1);
   EXPECT_NEAR(lastOnFirstSheet.yMin, offsetYPoints + linePoints * (linesOnASheet - 1), 0.02);
   EXPECT_EQ(words.back().page, 2);
-  EXPECT_EQ(words.back().text, "L" + std::to_string(linesOnASheet));
+  EXPECT_EQ(words.back().text, std::string("L").append(std::to_string(linesOnASheet)));
   EXPECT_NEAR(words.back().yMin, offsetYPoints, 0.02);
 }
 

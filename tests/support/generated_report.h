@@ -44,7 +44,9 @@ inline const CompassPoint& compassPointOf(const GeneratedPass& pass, int event) 
   return compassPoints[(pass.azimuthChoice + 3 * event) % compassPointCount];
 }
 
-inline std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+inline std::string twoDigits(int value) {
+  return std::string(value < 10 ? "0" : "").append(std::to_string(value));
+}
 
 inline std::string rightAligned(int value, int width) {
   std::string text = std::to_string(value);

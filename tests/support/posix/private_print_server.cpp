@@ -18,7 +18,9 @@ namespace {
 const std::filesystem::path script =
     std::filesystem::path(PASKEN_PRINTING_TESTS) / "private_cupsd.sh";
 
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const std::filesystem::path& path) {
+  return std::string("'").append(path.string()).append("'");
+}
 
 void setVariable(const std::string& name, const std::optional<std::string>& value) {
   if (value) {
