@@ -31,11 +31,12 @@ inline const std::filesystem::path& scratchFolder() {
   static const std::filesystem::path& folder = *[] {
     const char* chosen = std::getenv("PASKEN_FUZZ_SCRATCH");
     const std::filesystem::path sharedMemory = "/dev/shm";
-    const std::filesystem::path base = chosen != nullptr                              ? chosen
-                                       : std::filesystem::is_directory(sharedMemory) ? sharedMemory
-                                       : std::filesystem::temp_directory_path();
-    auto* made = new std::filesystem::path(
-        base / ("pasken-fuzz-" + std::to_string(std::random_device()())));
+    const std::filesystem::path base = chosen != nullptr ? chosen
+                                       : std::filesystem::is_directory(sharedMemory)
+                                           ? sharedMemory
+                                           : std::filesystem::temp_directory_path();
+    auto* made =
+        new std::filesystem::path(base / ("pasken-fuzz-" + std::to_string(std::random_device()())));
     std::filesystem::create_directories(*made);
     return made;
   }();

@@ -24,8 +24,8 @@ DWORD sharingOf(const char* word) {
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
-  HANDLE file = CreateFileA(argv[3], accessOf(argv[1]), sharingOf(argv[2]), nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileA(argv[3], accessOf(argv[1]), sharingOf(argv[2]), nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   std::printf("%lu\n", file == INVALID_HANDLE_VALUE ? GetLastError() : 0ul);
   std::fflush(stdout);
   char rest[64];
