@@ -1,0 +1,52 @@
+#include "timetable/program_run.h"
+
+#include <new>
+
+#include "channels/current_step.h"
+#include "channels/error_numbers.h"
+#include "channels/file_channels.h"
+#include "channels/main_window.h"
+#include "channels/printer_channel.h"
+#include "channels/program_end.h"
+#include "channels/runtime_error.h"
+#include "timetable/program_flow.h"
+
+namespace pasken {
+
+namespace {
+
+// Runs one part of the program to its end. An error that no handler took is reported and ends
+// the program (an interrupt typed at a question is reported as an interruption).
+template <class Part>
+int untilEnd(MainWindow& window, Part&& part) {
+  try {
+    return part();
+  } catch (const ProgramEnd& end) {
+    return end.exitStatus;
+  } catch (const RuntimeError& error) {
+    return window.reportUntrappedError(error);
+  } catch (const std::bad_alloc&) {
+    return window.reportUntrappedError(RuntimeError(error::outOfMemory, currentStep()));
+  }
+}
+
+}  // namespace
+
+int runProgram(ConsoleDevice& console, PrinterDevice& printerDevice) {
+  MainWindow window(console);
+  FileChannels files;
+  PrinterChannel printer(printerDevice);
+  int status = untilEnd(window, [&] { return ProgramFlow(window, files, printer).run(); });
+  // However the run ended, every file channel is closed (output files get their final 0x1A),
+  // and then the last printed page goes to the printer.
+  status = untilEnd(window, [&] {
+    files.closeChannels({});
+    return status;
+  });
+  return untilEnd(window, [&] {
+    printer.finishPrintJob();
+    return status;
+  });
+}
+
+}  // namespace pasken

@@ -1,0 +1,14 @@
+// One run of the program from its main window's creation to its end: the program flow, the
+// report of an error that no handler takes, and the program's end, which closes every file
+// channel still open and hands the last printed page to the printer.
+#pragma once
+
+#include "channels/console_device.h"
+#include "channels/printer_device.h"
+
+namespace pasken {
+
+// Runs the program once in the current folder on `console` and `printer`; the exit status.
+int runProgram(ConsoleDevice& console, PrinterDevice& printer);
+
+}  // namespace pasken
