@@ -93,19 +93,21 @@ EOF
   trap - EXIT
 }
 
+# Nothing of the server's state outlives it (its folder is thrown away), so it is killed: asked
+# to shut down, it takes over a second to save that state.
 stop() {
   dir=$1
   [ -f "$dir/cupsd.pid" ] || return 0
   pid=$(cat "$dir/cupsd.pid")
-  kill "$pid" 2>/dev/null || return 0
+  kill -KILL "$pid" 2>/dev/null || return 0
+  # Gone, or a zombie that its parent (often not a reaping one) has not collected yet.
   tries=0
-  while kill -0 "$pid" 2>/dev/null; do
+  while [ $tries -lt 200 ]; do
+    case $(cat "/proc/$pid/stat" 2>/dev/null) in
+      "" | *") Z "*) break ;;
+    esac
     tries=$((tries + 1))
-    if [ $tries -gt 200 ]; then
-      kill -KILL "$pid" 2>/dev/null || true
-      break
-    fi
-    sleep 0.05
+    sleep 0.01
   done
   rm -f "$dir/cupsd.pid"
 }
