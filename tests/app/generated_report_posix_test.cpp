@@ -1,12 +1,13 @@
-// Whole runs of pasken on reports made up for the test: page breaks at 29 rows, the capacity of
-// 1024 passes, passes that begin at the same second, and the report's layout variants.
+// Whole runs of pasken in this process on reports made up for the test: page breaks at 29 rows,
+// the capacity of 1024 passes, passes that begin at the same second, and the report's layout
+// variants.
 #include "tests/support/generated_report.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "tests/support/posix/pasken_run.h"
+#include "tests/support/posix/in_process_run.h"
 #include "tests/support/timetable_expectation.h"
 #include "tests/support/transcript.h"
 
@@ -21,9 +22,9 @@ const std::string title = "GENERATED PASS REPORT";
 class GeneratedRun : public ::testing::Test {
  protected:
   std::string path(const char* name) const { return folder.path() + "/" + name; }
-  RunResult runOn(const std::string& report, const std::string& answers) {
+  InProcessRun runOn(const std::string& report, const std::string& answers) {
     writeFileBytes(path("Satinfo.txt"), report);
-    return runPasken(folder.path(), answers);
+    return runInProcess(folder.path(), answers);
   }
   TemporaryFolder folder;
 };
@@ -31,11 +32,11 @@ class GeneratedRun : public ::testing::Test {
 class PassCount : public GeneratedRun, public ::testing::WithParamInterface<int> {};
 
 // 29 rows fill page 1; 30 begin page 2; 58 fill page 2; 1024 fill 36 pages, the last with 9
-// rows, and end without the completion line; a 1025th pass is never shown.
+// rows, and end without the completion line and its wait; a 1025th pass is never shown.
 TEST_P(PassCount, GivesPagesOf29Rows) {
   const int passes = GetParam();
   const auto sections = interleavedSections(passes, 3);
-  const RunResult result = runOn(generatedReport(title, sections), "0\nN\nY\n");
+  const InProcessRun result = runOn(generatedReport(title, sections), "0\nN\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<std::string> rows = expectedRows(sections, 0);
   ASSERT_EQ(rows.size(), std::size_t(std::min(passes, 1024)));
@@ -53,6 +54,7 @@ TEST_P(PassCount, GivesPagesOf29Rows) {
   EXPECT_EQ(result.transcript, openingTranscript("0", "N", "Y") + orderingTranscript +
                                    (complete ? completionTranscript : ""));
   EXPECT_EQ(result.standardError, complete ? "\a" : "");
+  EXPECT_EQ(result.waits, complete ? std::vector<unsigned>{3000} : std::vector<unsigned>{});
   EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
   EXPECT_FALSE(fs::exists(path("work.dat")));
 }
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Timetables, PassCount, ::testing::Values(1, 29, 30, 58,
 
 TEST_F(GeneratedRun, StopsAtThe1026thKeptPass) {
   const std::string report = generatedReport(title, interleavedSections(1026, 3));
-  const RunResult result = runOn(report, "0\nN\nY\n\n");
+  const InProcessRun result = runOn(report, "0\nN\nY\n\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.transcript, openingTranscript("0", "N", "Y") + errorLineTranscript(9, 77));
   EXPECT_FALSE(fs::exists(path("Pasken.txt")));

@@ -1,4 +1,5 @@
-// Whole runs of pasken that print, to a private CUPS server with a PDF printer.
+// Whole runs of pasken that print, to a private CUPS server with a PDF printer: in this process
+// on the system's printer device, and once the program itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <tuple>
 
 #include "tests/support/generated_report.h"
+#include "tests/support/posix/in_process_run.h"
 #include "tests/support/posix/pasken_run.h"
 #include "tests/support/posix/printed_pdf.h"
 #include "tests/support/posix/private_print_server.h"
@@ -69,18 +71,20 @@ void expectPrintedPage(const fs::path& pdf, const std::vector<std::string>& expe
 // 30 rows make two pages. Every page is a print job of its own, its lines on the grid in the
 // columns of the timetable file, in an embedded Mincho face; the last job leaves only when the
 // program ends. The file answer does not change what is printed, nor the print answer the file.
+// The run without the file, which has no wait, is the program itself.
 TEST(PrintedRun, PrintAndFileAnswersDecideTheJobsAndTheFile) {
   struct Case {
     const char* print;
     const char* file;
     bool printed;
     bool fileWritten;
+    bool theProgramItself;
   };
   const Case cases[] = {
-      {"Y", "Y", true, true},
-      {"Y", "N", true, false},
-      {"N", "Y", false, true},
-      {"n", "N", false, false},
+      {"Y", "Y", true, true, false},
+      {"Y", "N", true, false, true},
+      {"N", "Y", false, true, false},
+      {"n", "N", false, false, false},
   };
   const std::string title = "PRINTED PASS REPORT";
   const auto sections = interleavedSections(30, 3);
@@ -93,7 +97,14 @@ TEST(PrintedRun, PrintAndFileAnswersDecideTheJobsAndTheFile) {
     writeFileBytes(folder.path() + "/Satinfo.txt", generatedReport(title, sections));
 
     const std::string answers = std::string("0\n") + c.print + "\n" + c.file + "\n";
-    const RunResult result = runPasken(folder.path(), answers, Printer::testServer);
+    InProcessRun result;
+    if (c.theProgramItself) {
+      static_cast<RunResult&>(result) = runPasken(folder.path(), answers, Printer::testServer);
+    } else {
+      result = runInProcess(folder.path(), answers, systemPrinter());
+      EXPECT_EQ(result.waits,
+                c.fileWritten ? std::vector<unsigned>{3000} : std::vector<unsigned>{});
+    }
     EXPECT_EQ(result.exitStatus, 0) << result.standardError;
     EXPECT_EQ(result.transcript, openingTranscript("0", c.print, c.file) + orderingTranscript +
                                      (c.fileWritten ? completionTranscript : ""));

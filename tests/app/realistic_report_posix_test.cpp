@@ -1,4 +1,5 @@
-// Whole runs of pasken on realistic pass reports (real orbital elements over Tokyo). The
+// Whole runs of pasken in this process on realistic pass reports (real orbital elements over
+// Tokyo). The
 // expected timetable is made from the independent list of each report's passes: kept by
 // elevation, merged by AOS, cut into rows and pages by the rules of the timetable.
 #include "tests/support/realistic_report.h"
@@ -10,7 +11,7 @@
 #include <map>
 #include <sstream>
 
-#include "tests/support/posix/pasken_run.h"
+#include "tests/support/posix/in_process_run.h"
 #include "tests/support/timetable_expectation.h"
 #include "tests/support/transcript.h"
 
@@ -31,10 +32,11 @@ TEST_P(RealisticReport, BecomesTheTimetableOfItsKeptPasses) {
   const std::string report = fileBytes(data + "/" + c.report);
   writeFileBytes(path("Satinfo.txt"), report);
   const std::string threshold = std::to_string(c.threshold);
-  const RunResult result = runPasken(folder.path(), threshold + "\nN\nY\n");
+  const InProcessRun result = runInProcess(folder.path(), threshold + "\nN\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.transcript,
             openingTranscript(threshold, "N", "Y") + orderingTranscript + completionTranscript);
+  EXPECT_EQ(result.waits, std::vector<unsigned>{3000});
 
   const std::vector<std::string> rows = expectedRows(c.list, report, c.threshold);
   ASSERT_GT(rows.size(), 29u) << "more than one page";
@@ -63,7 +65,7 @@ TEST_P(BigReport, StopsAtThe1026thKeptPass) {
   const std::string report = fileBytes(data + "/satinfo-big.txt");
   writeFileBytes(path("Satinfo.txt"), report);
   const std::string threshold = std::to_string(GetParam());
-  const RunResult result = runPasken(folder.path(), threshold + "\nN\nY\n\n");
+  const InProcessRun result = runInProcess(folder.path(), threshold + "\nN\nY\n\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.transcript, openingTranscript(threshold, "N", "Y") + errorLineTranscript(9, 77));
   EXPECT_FALSE(fs::exists(path("Pasken.txt")));
@@ -79,10 +81,11 @@ TEST(RealisticPrint, FailsWithoutAPrinterAndStillWritesTheFile) {
   TemporaryFolder folder;
   const std::string report = fileBytes(data + "/satinfo-2digit.txt");
   writeFileBytes(folder.path() + "/Satinfo.txt", report);
-  const RunResult result = runPasken(folder.path(), "10\nY\nY\n\n");
+  const InProcessRun result = runInProcess(folder.path(), "10\nY\nY\n\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.transcript, openingTranscript("10", "Y", "Y") + orderingTranscript +
                                    errorLineTranscript(53, 191) + completionTranscript);
+  EXPECT_EQ(result.waits, std::vector<unsigned>{3000});
   EXPECT_EQ(fileBytes(folder.path() + "/Pasken.txt"),
             expectedTimetableFile(reportLines(report)[0],
                                   expectedRows("passes-10sats-2days.tsv", report, 10)));

@@ -1,8 +1,10 @@
-// Whole runs of pasken on the example report and on the reports that end a run early.
+// Whole runs of pasken on the example report and on the reports that end a run early: in this
+// process (runInProcess), and a few of the program itself.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "tests/support/posix/in_process_run.h"
 #include "tests/support/posix/pasken_run.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/timetable_expectation.h"
@@ -29,7 +31,8 @@ class WholeRun : public ::testing::Test {
   bool exists(const char* name) const { return fs::exists(path(name)); }
   std::string bytes(const char* name) const { return fileBytes(path(name)); }
   void give(const char* name, const std::string& content) { writeFileBytes(path(name), content); }
-  RunResult run(const std::string& answers) { return runPasken(folder.path(), answers); }
+  InProcessRun run(const std::string& answers) { return runInProcess(folder.path(), answers); }
+  RunResult runTheProgram(const std::string& answers) { return runPasken(folder.path(), answers); }
 
   // A complete run: the report consumed, no work file left.
   void expectReportConsumed() {
@@ -47,9 +50,23 @@ class WholeRun : public ::testing::Test {
   TemporaryFolder folder;
 };
 
+// The completion line, the beep, and a wait of three seconds before the end part.
 TEST_F(WholeRun, TurnsTheExampleReportIntoTheTimetableFile) {
   give("Satinfo.txt", exampleReport);
-  const RunResult result = run("10\nN\nY\n");
+  const InProcessRun result = run("10\nN\nY\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "N", "Y") + orderingTranscript + completionTranscript);
+  EXPECT_EQ(result.standardError, "\a") << "the beep";
+  EXPECT_EQ(result.waits, std::vector<unsigned>{3000});
+  EXPECT_EQ(bytes("Pasken.txt"), exampleTimetable);
+  expectReportConsumed();
+}
+
+// The same run of the program itself, in pipe mode: it waits the three seconds for real.
+TEST_F(WholeRun, TheProgramItselfTurnsTheExampleReportIntoTheTimetableFile) {
+  give("Satinfo.txt", exampleReport);
+  const RunResult result = runTheProgram("10\nN\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.transcript,
             openingTranscript("10", "N", "Y") + orderingTranscript + completionTranscript);
@@ -62,7 +79,9 @@ TEST_F(WholeRun, TakesFourDigitYearsAlike) {
   std::vector<std::string> lines = exampleReportLines();
   for (int n : {8, 9, 10}) lines[n] = withCentury(lines[n]);
   give("Satinfo.txt", joinedWithCrLf(lines));
-  EXPECT_EQ(run("10\nN\nY\n").exitStatus, 0);
+  const InProcessRun result = run("10\nN\nY\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.waits, std::vector<unsigned>{3000});
   EXPECT_EQ(bytes("Pasken.txt"), exampleTimetable);
   expectReportConsumed();
 }
@@ -83,12 +102,15 @@ TEST_P(Answers, DecidePrintingAndTheFile) {
   const std::string oldTimetable(5000, 'X');
   give("Satinfo.txt", exampleReport);
   give("Pasken.txt", oldTimetable);
-  const RunResult result = run(std::string("10\n") + answers.print + "\n" + answers.file + "\n\n");
+  const InProcessRun result =
+      run(std::string("10\n") + answers.print + "\n" + answers.file + "\n\n");
   std::string transcript =
       openingTranscript("10", answers.print, answers.file) + orderingTranscript;
   if (answers.prints) transcript += errorLineTranscript(53, 191);
   if (answers.writesFile) transcript += completionTranscript;
   EXPECT_EQ(result.transcript, transcript);
+  EXPECT_EQ(result.waits,
+            answers.writesFile ? std::vector<unsigned>{3000} : std::vector<unsigned>{});
   EXPECT_EQ(bytes("Pasken.txt"), answers.writesFile ? exampleTimetable : oldTimetable);
   if (answers.prints) {
     EXPECT_EQ(result.exitStatus, 1);
@@ -117,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WholeRun, PrintsNothingWithoutAKeptPass) {
   give("Satinfo.txt", exampleReport);
-  const RunResult result = run("42\nY\nY\n");
+  const InProcessRun result = run("42\nY\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.waits, std::vector<unsigned>{3000});
   EXPECT_EQ(result.transcript,
             openingTranscript("42", "Y", "Y") + orderingTranscript + completionTranscript);
   EXPECT_EQ(bytes("Pasken.txt"), "\x1A");
@@ -128,7 +151,7 @@ TEST_F(WholeRun, PrintsNothingWithoutAKeptPass) {
 TEST_F(WholeRun, SaysSoWhenThereIsNoPassReport) {
   give("Pasken.txt", "OLD");
   give("work.dat", "LEFT OVER");
-  const RunResult result = run("10\nN\nY\n");
+  const InProcessRun result = run("10\nN\nY\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.transcript,
             openingTranscript("10", "N", "Y") + "\n\nSatinfo.txtが見つかりません\n");
@@ -139,7 +162,7 @@ TEST_F(WholeRun, SaysSoWhenThereIsNoPassReport) {
 
 TEST_F(WholeRun, ReportsAnEmptyPassReportAndKeepsIt) {
   give("Satinfo.txt", "");
-  const RunResult result = run("10\nN\nY\n\n");
+  const InProcessRun result = run("10\nN\nY\n\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.transcript, openingTranscript("10", "N", "Y") +
                                    "Satinfo.txt にデータがありません\n" +
@@ -151,15 +174,16 @@ TEST_F(WholeRun, ReportsAnEmptyPassReportAndKeepsIt) {
 TEST_F(WholeRun, FindsTheReportEmptyAfterACompleteRun) {
   give("Satinfo.txt", exampleReport);
   ASSERT_EQ(run("10\nN\nN\n").exitStatus, 0);
-  const RunResult second = run("10\nN\nY\n\n");
+  const InProcessRun second = run("10\nN\nY\n\n");
   EXPECT_EQ(second.exitStatus, 1);
   EXPECT_NE(second.transcript.find(errorLineTranscript(44, 23)), std::string::npos);
 }
 
 TEST_F(WholeRun, TakesAReportOfOneLineBreakAsOneWithoutPasses) {
   give("Satinfo.txt", "\r\n");
-  const RunResult result = run("10\nY\nY\n");
+  const InProcessRun result = run("10\nY\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.waits, std::vector<unsigned>{3000});
   EXPECT_EQ(result.transcript,
             openingTranscript("10", "Y", "Y") + orderingTranscript + completionTranscript);
   EXPECT_EQ(bytes("Pasken.txt"), "\x1A");
@@ -170,8 +194,9 @@ TEST_F(WholeRun, DropsALastPassWithoutItsSeparatorLine) {
   std::vector<std::string> lines = exampleReportLines();
   lines.pop_back();
   give("Satinfo.txt", joinedWithCrLf(lines));
-  const RunResult result = run("10\nN\nY\n");
+  const InProcessRun result = run("10\nN\nY\n");
   EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.waits, std::vector<unsigned>{3000});
   EXPECT_EQ(result.transcript,
             openingTranscript("10", "N", "Y") + orderingTranscript + completionTranscript);
   EXPECT_EQ(bytes("Pasken.txt"), "\x1A");
@@ -183,7 +208,7 @@ TEST_F(WholeRun, StopsAtANameLineShorterThanEightBytes) {
   lines[4] = "Sat.";
   const std::string report = joinedWithCrLf(lines);
   give("Satinfo.txt", report);
-  const RunResult result = run("10\nN\nY\n\n");
+  const InProcessRun result = run("10\nN\nY\n\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.transcript, openingTranscript("10", "N", "Y") + errorLineTranscript(5, 36));
   EXPECT_FALSE(exists("Pasken.txt"));
@@ -194,7 +219,7 @@ TEST_F(WholeRun, StopsAtANameLineShorterThanEightBytes) {
 TEST_F(WholeRun, ReportsATimetableFileThatCannotBeWrittenOnce) {
   give("Satinfo.txt", exampleReport);
   fs::create_directory(path("Pasken.txt"));
-  const RunResult result = run("10\nN\nY\n\n");
+  const InProcessRun result = run("10\nN\nY\n\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.transcript,
             openingTranscript("10", "N", "Y") + orderingTranscript + errorLineTranscript(75, 214));
@@ -209,7 +234,7 @@ TEST_F(WholeRun, EndsAtTheFirstErrorAfterAReportThatEndedInsideAGroup) {
   const std::string report = joinedWithCrLf(lines);
   give("Satinfo.txt", report);
   for (const char* keyForTheReport : {"\n", ""}) {
-    const RunResult result = run(std::string("10\nY\nY\n") + keyForTheReport);
+    const InProcessRun result = run(std::string("10\nY\nY\n") + keyForTheReport);
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.transcript, openingTranscript("10", "Y", "Y") + orderingTranscript +
                                      untrappedTranscript(53, 191));
@@ -219,10 +244,11 @@ TEST_F(WholeRun, EndsAtTheFirstErrorAfterAReportThatEndedInsideAGroup) {
   }
 }
 
-// Ctrl+C typed at a question interrupts: the pause text with the step, a key, the end.
+// The program itself: Ctrl+C typed at a question interrupts: the pause text with the step, a
+// key, the end with status 2.
 TEST_F(WholeRun, EndsWithStatusTwoWhenInterrupted) {
   give("Satinfo.txt", exampleReport);
-  const RunResult result = run("10\nN\n\x03\n\n");
+  const RunResult result = runTheProgram("10\nN\n\x03\n\n");
   EXPECT_EQ(result.exitStatus, 2);
   EXPECT_EQ(result.transcript, bannerTranscript() + "      無視する最大仰角の値は ? 10\n" +
                                    "      プリンタに出力しますか？ [Y/N]? N\n" +
@@ -234,7 +260,7 @@ TEST_F(WholeRun, EndsWithStatusTwoWhenInterrupted) {
 
 TEST_F(WholeRun, EndsWithStatusTwoWhenInputEndsWhileItWaits) {
   give("Satinfo.txt", exampleReport);
-  const RunResult atQuestion = run("10\n");
+  const RunResult atQuestion = runTheProgram("10\n");
   EXPECT_EQ(atQuestion.exitStatus, 2);
   EXPECT_EQ(atQuestion.transcript, bannerTranscript() + "      無視する最大仰角の値は ? 10\n" +
                                        "      プリンタに出力しますか？ [Y/N]? ");
@@ -242,7 +268,7 @@ TEST_F(WholeRun, EndsWithStatusTwoWhenInputEndsWhileItWaits) {
   EXPECT_FALSE(exists("work.dat"));
 
   give("Satinfo.txt", "");
-  const RunResult atPause = run("10\nN\nY\n");
+  const RunResult atPause = runTheProgram("10\nN\nY\n");
   EXPECT_EQ(atPause.exitStatus, 2);
   EXPECT_EQ(bytes("Satinfo.txt"), "");
 }
