@@ -98,7 +98,8 @@ TEST(TerminalConsole, EditingALineThatWrapsRedrawsBothRows) {
     rows = textPrompt + std::string(65, 'x') + "\n" + std::string(20, 'x') + "\n";
     ASSERT_TRUE(terminal.waitForText(rows)) << terminal.screenText();
     terminal.press({"Enter"});
-    ASSERT_TRUE(terminal.waitForText("[" + std::string(79, 'x') + "\n" + std::string(6, 'x') + "]"))
+    ASSERT_TRUE(terminal.waitForText(
+        std::string("[").append(79, 'x').append("\n").append(6, 'x').append("]")))
         << terminal.screenText();
   }
 }
