@@ -7,6 +7,8 @@
 #include <regex>
 
 #include "tests/support/posix/terminal_run.h"
+#include "tests/support/realistic_report.h"
+#include "tests/support/timetable_expectation.h"
 
 namespace pasken::test {
 namespace {
@@ -75,40 +77,11 @@ struct PaskenRun : TerminalRun {
     terminal().type(typed);
     terminal().press({"Enter"});
   }
-  // The three questions answered 10, N, Y, and the run's end.
-  void runAnswered10NY() {
-    answer(elevationQuestion, "10");
-    answer(printQuestion, "N");
-    answer(fileQuestion, "Y");
-    ASSERT_TRUE(waitForEnd()) << terminal().screenText();
-  }
 };
 
-TEST(PaskenInTerminal, ACompleteRunAnswered10NY) {
-  PaskenRun run;
-  run.runAnswered10NY();
-  std::string screen = run.terminal().screenText();
-  std::string stars = "     " + std::string(54, '*');
-  EXPECT_EQ(
-      screen.find(stars + "\n\n                   衛星時刻表印刷プログラム\n\n         ver 2.0"),
-      0u)
-      << screen;
-  EXPECT_NE(
-      screen.find("\n" + stars + "\n\n\n\n" + elevationQuestion + " 10\n" + printQuestion + " N\n" +
-                  fileQuestion + " Y\n" + sortingStarts + "\n\n" + fileWritten + "\n"),
-      std::string::npos)
-      << screen;
-  EXPECT_EQ(run.exitStatus(), 0);
-  EXPECT_TRUE(run.settingsRestored());
-  EXPECT_TRUE(run.exists("Pasken.txt"));
-  EXPECT_FALSE(run.exists("work.dat"));
-  EXPECT_EQ(run.file("Satinfo.txt"), "");
-}
-
-TEST(PaskenInTerminal, AnAnswerEditedWithLeftBackspaceAndInsert) {
-  PaskenRun typedStraight;
-  typedStraight.runAnswered10NY();
-
+// The elevation is typed as "120" and edited into "10" with Left, Backspace, Insert (typing
+// over) and "1"; the timetable is the one the sample's pass list gives at 10 degrees.
+TEST(PaskenInTerminal, ACompleteRunAnswered10NYWithTheElevationEdited) {
   PaskenRun run;
   TmuxSession& terminal = run.terminal();
   ASSERT_TRUE(terminal.waitForText(elevationQuestion)) << terminal.screenText();
@@ -120,9 +93,27 @@ TEST(PaskenInTerminal, AnAnswerEditedWithLeftBackspaceAndInsert) {
   run.answer(printQuestion, "N");
   run.answer(fileQuestion, "Y");
   ASSERT_TRUE(run.waitForEnd()) << terminal.screenText();
-  EXPECT_EQ(terminal.screenText().find(retry), std::string::npos);
+  std::string screen = terminal.screenText();
+  std::string stars = "     " + std::string(54, '*');
+  EXPECT_EQ(
+      screen.find(stars + "\n\n                   衛星時刻表印刷プログラム\n\n         ver 2.0"),
+      0u)
+      << screen;
+  EXPECT_NE(
+      screen.find("\n" + stars + "\n\n\n\n" + elevationQuestion + " 10\n" + printQuestion + " N\n" +
+                  fileQuestion + " Y\n" + sortingStarts + "\n\n" + fileWritten + "\n"),
+      std::string::npos)
+      << screen;
+  EXPECT_EQ(screen.find(retry), std::string::npos);
   EXPECT_EQ(run.exitStatus(), 0);
-  EXPECT_EQ(run.file("Pasken.txt"), typedStraight.file("Pasken.txt"));
+  EXPECT_TRUE(run.settingsRestored());
+  const std::string report = contentIfAny(sampleReport);
+  EXPECT_EQ(
+      run.file("Pasken.txt"),
+      testing::expectedTimetableFile(testing::reportLines(report)[0],
+                                     testing::expectedRows("passes-10sats-2days.tsv", report, 10)));
+  EXPECT_FALSE(run.exists("work.dat"));
+  EXPECT_EQ(run.file("Satinfo.txt"), "");
 }
 
 TEST(PaskenInTerminal, AWrongElevationIsAskedAgain) {
