@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/posix/in_process_run.h"
 #include "tests/support/posix/pasken_run.h"
 #include "tests/support/posix/unprivileged_run.h"
 #include "tests/support/report_lines.h"
@@ -140,10 +141,11 @@ TEST_F(FileFault, LineOfExactly32767BytesIsRead) {
   std::vector<std::string> lines = exampleReportLines();
   lines[6] = std::string(32767, 'x');
   give("Satinfo.txt", joinedWithCrLf(lines));
-  const RunResult result = runPasken(folder.path(), answers);
+  const InProcessRun result = runInProcess(folder.path(), answers);
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.transcript,
             openingTranscript("10", "N", "Y") + orderingTranscript + completionTranscript);
+  EXPECT_EQ(result.waits, std::vector<unsigned>{3000});
   EXPECT_EQ(bytes("Satinfo.txt"), "");
   EXPECT_NE(bytes("Pasken.txt").find("SAT-7"), std::string::npos);
 }

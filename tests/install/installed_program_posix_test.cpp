@@ -67,19 +67,19 @@ TEST_F(InstalledProgram, LandsWithItsManPageAndDesktopEntry) {
   EXPECT_TRUE(hasLine(entry, "Terminal=true")) << "opened in a terminal";
 }
 
+// A full timetable of 1,024 rows, which ends without the completion line and its wait.
 TEST_F(InstalledProgram, TurnsAPassReportIntoItsTimetable) {
   ASSERT_EQ(installInto(staging, fs::path(folder.path()) / "install.log"), 0);
   const fs::path work = fs::path(folder.path()) / "satellites";
   fs::create_directory(work);
   const std::string title = "INSTALLED PASS REPORT";
-  const auto sections = interleavedSections(40, 3);
+  const auto sections = interleavedSections(1024, 3);
   writeFileBytes((work / "Satinfo.txt").string(), generatedReport(title, sections));
 
   const auto result = runProgram((usr / "bin/pasken").string(), work, "0\nN\nY\n", Rights::test);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->exitStatus, 0);
-  EXPECT_EQ(result->transcript,
-            openingTranscript("0", "N", "Y") + orderingTranscript + completionTranscript);
+  EXPECT_EQ(result->transcript, openingTranscript("0", "N", "Y") + orderingTranscript);
   EXPECT_EQ(fileBytes((work / "Pasken.txt").string()),
             expectedTimetableFile(title, expectedRows(sections, 0)));
   EXPECT_EQ(fileBytes((work / "Satinfo.txt").string()), "");
