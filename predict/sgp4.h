@@ -3,9 +3,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "predict/orbital_elements.h"
+#include "predict/sdp4_deep_space.h"
+#include "predict/sgp4_epoch_orbit.h"
+#include "predict/sgp4_secular.h"
 
 namespace pasken::predict {
 
@@ -43,7 +47,12 @@ class Sgp4 {
   // The state `minutesSinceEpoch` after the elements' epoch (before it when negative); raises
   // PropagationError when the propagator cannot give one.
   TemeState at(double minutesSinceEpoch);
-  bool isDeepSpace() const;
+  bool isDeepSpace() const { return deepSpace_.has_value(); }
+
+ private:
+  EpochOrbit orbit_;
+  SecularPerturbations secular_;
+  std::optional<DeepSpace> deepSpace_;
 };
 
 }  // namespace pasken::predict
