@@ -8,6 +8,8 @@
 namespace pasken::predict {
 namespace {
 
+double cube(double x) { return x * x * x; }
+
 // Where drag's density function is anchored: q0 = 120 km and s = 78 km above the surface; for
 // perigees below 156 km, s follows the perigee down (to no less than 20 km) so that the
 // density stays finite at the perigee.
@@ -67,7 +69,7 @@ void SecularPerturbations::computeDragCoefficients() {
   c5_ = 2.0 * coef1 * a * orbit_.betaSquared * (1.0 + 2.75 * (eta2 + eEta) + eEta * eta2);
   perigeeDragCoefficient_ = orbit_.bstar * c3_ * std::cos(orbit_.argumentOfPerigee);
   longitudeT2_ = 1.5 * c1_;
-  epochDensityTerm_ = std::pow(1.0 + eta_ * std::cos(orbit_.meanAnomaly), 3);
+  epochDensityTerm_ = cube(1.0 + eta_ * std::cos(orbit_.meanAnomaly));
   sinEpochMeanAnomaly_ = std::sin(orbit_.meanAnomaly);
 }
 
@@ -127,9 +129,8 @@ SecularState SecularPerturbations::at(double t) const {
     // Drag turns the perigee and shifts the mean anomaly as the density at the perigee changes
     // along the orbit.
     const double perigeeShift = perigeeDragCoefficient_ * t;
-    const double meanAnomalyShift =
-        meanAnomalyDragCoefficient_ *
-        (std::pow(1.0 + eta_ * std::cos(meanAnomaly), 3) - epochDensityTerm_);
+    const double meanAnomalyShift = meanAnomalyDragCoefficient_ *
+                                    (cube(1.0 + eta_ * std::cos(meanAnomaly)) - epochDensityTerm_);
     m.meanAnomaly = meanAnomaly + perigeeShift + meanAnomalyShift;
     m.argumentOfPerigee -= perigeeShift + meanAnomalyShift;
     const double t3 = t2 * t;
@@ -148,9 +149,10 @@ MeanElements SecularPerturbations::withDrag(const SecularState& state) const {
                            "the mean motion has fallen to zero");
   }
   const DragEffect& drag = state.drag;
-  m.semiMajorAxis =
-      std::pow(wgs72::ke / m.meanMotion, 2.0 / 3.0) * drag.axisFactor * drag.axisFactor;
-  m.meanMotion = wgs72::ke / std::pow(m.semiMajorAxis, 1.5);
+  // Kepler's third law, before and after drag has shrunk the orbit.
+  const double axisCubeRoot = std::cbrt(wgs72::ke / m.meanMotion);
+  m.semiMajorAxis = axisCubeRoot * axisCubeRoot * drag.axisFactor * drag.axisFactor;
+  m.meanMotion = wgs72::ke / (m.semiMajorAxis * std::sqrt(m.semiMajorAxis));
   m.eccentricity -= drag.eccentricityLoss;
   if (!(m.eccentricity < 1.0 && m.eccentricity >= -0.001)) {
     throw PropagationError(PropagationError::Condition::meanEccentricity,
