@@ -20,9 +20,10 @@ class Resonance {
                                      const LunarSolarRates& lunarSolarRates);
 
   // Replaces the mean anomaly and mean motion of `m` (moved by the secular rates to
-  // `minutesSinceEpoch`) by the resonant ones. Integrates on from the last time asked for
-  // when it lies between that time and the one asked for now, so times that increase cost a
-  // few steps at most; anything else starts again from the epoch.
+  // `minutesSinceEpoch`) by the resonant ones. The integration goes on from where the last
+  // call left it when the time asked for is on the same side of the epoch and no nearer to it,
+  // so that times moving away from the epoch cost a step a half day at most; any other time
+  // starts it again from the epoch. Either way the result is the same.
   void apply(double minutesSinceEpoch, MeanElements& m);
 
  private:

@@ -10,9 +10,9 @@ namespace {
 
 double cube(double x) { return x * x * x; }
 
-// Where drag's density function is anchored: q0 = 120 km and s = 78 km above the surface; for
-// perigees below 156 km, s follows the perigee down (to no less than 20 km) so that the
-// density stays finite at the perigee.
+// Drag's density falls off as ((q0 - s) / (r - s))^4 with q0 = 120 km and s = 78 km above the
+// surface. The function is singular at s, which must stay below the perigee: for perigees
+// under 156 km, s is put 78 km below the perigee, and no lower than 20 km.
 constexpr double densityReferenceKm = 120.0;
 constexpr double densityParameterKm = 78.0;
 
@@ -45,10 +45,10 @@ void SecularPerturbations::computeDragCoefficients() {
   const double eta2 = eta_ * eta_;
   const double eEta = e * eta_;
   const double psi2 = std::fabs(1.0 - eta2);
-  const double coef = densityFactor_ * std::pow(xi_, 4);
-  const double coef1 = coef / std::pow(psi2, 3.5);
+  const double densityTerm = densityFactor_ * std::pow(xi_, 4);
+  const double densityTermOverPsi7 = densityTerm / std::pow(psi2, 3.5);
   const double c2 =
-      coef1 * n *
+      densityTermOverPsi7 * n *
       (a * (1.0 + 1.5 * eta2 + eEta * (4.0 + eta2)) +
        0.375 * wgs72::j2 * xi_ / psi2 * (3.0 * cosI2 - 1.0) * (8.0 + 3.0 * eta2 * (8.0 + eta2)));
   c1_ = orbit_.bstar * c2;
@@ -57,16 +57,17 @@ void SecularPerturbations::computeDragCoefficients() {
   c3_ = 0.0;
   meanAnomalyDragCoefficient_ = 0.0;
   if (e > 1.0e-4) {
-    c3_ = -2.0 * coef * xi_ * (wgs72::j3 / wgs72::j2) * n * orbit_.sinInclination / e;
-    meanAnomalyDragCoefficient_ = -2.0 / 3.0 * coef * orbit_.bstar / eEta;
+    c3_ = -2.0 * densityTerm * xi_ * (wgs72::j3 / wgs72::j2) * n * orbit_.sinInclination / e;
+    meanAnomalyDragCoefficient_ = -2.0 / 3.0 * densityTerm * orbit_.bstar / eEta;
   }
-  c4_ = 2.0 * n * coef1 * a * orbit_.betaSquared *
+  c4_ = 2.0 * n * densityTermOverPsi7 * a * orbit_.betaSquared *
         (eta_ * (2.0 + 0.5 * eta2) + e * (0.5 + 2.0 * eta2) -
          wgs72::j2 * xi_ / (a * psi2) *
              (-3.0 * (3.0 * cosI2 - 1.0) * (1.0 - 2.0 * eEta + eta2 * (1.5 - 0.5 * eEta)) +
               0.75 * (1.0 - cosI2) * (2.0 * eta2 - eEta * (1.0 + eta2)) *
                   std::cos(2.0 * orbit_.argumentOfPerigee)));
-  c5_ = 2.0 * coef1 * a * orbit_.betaSquared * (1.0 + 2.75 * (eta2 + eEta) + eEta * eta2);
+  c5_ = 2.0 * densityTermOverPsi7 * a * orbit_.betaSquared *
+        (1.0 + 2.75 * (eta2 + eEta) + eEta * eta2);
   perigeeDragCoefficient_ = orbit_.bstar * c3_ * std::cos(orbit_.argumentOfPerigee);
   longitudeT2_ = 1.5 * c1_;
   epochDensityTerm_ = cube(1.0 + eta_ * std::cos(orbit_.meanAnomaly));
@@ -126,8 +127,8 @@ SecularState SecularPerturbations::at(double t) const {
   drag.eccentricityLoss = orbit_.bstar * c4_ * t;
   drag.longitudeGain = longitudeT2_ * t2;
   if (!simplifiedDrag_) {
-    // Drag turns the perigee and shifts the mean anomaly as the density at the perigee changes
-    // along the orbit.
+    // The full model's further drag terms: the perigee turns (drag coupled with J3), and the
+    // mean anomaly shifts with the density along the orbit.
     const double perigeeShift = perigeeDragCoefficient_ * t;
     const double meanAnomalyShift = meanAnomalyDragCoefficient_ *
                                     (cube(1.0 + eta_ * std::cos(meanAnomaly)) - epochDensityTerm_);
