@@ -67,6 +67,21 @@ TEST_F(InstalledProgram, LandsWithItsManPageAndDesktopEntry) {
   EXPECT_TRUE(hasLine(entry, "Terminal=true")) << "opened in a terminal";
 }
 
+TEST_F(InstalledProgram, PaskenReportLandsWithItsManPageAndRuns) {
+  ASSERT_EQ(installInto(staging, fs::path(folder.path()) / "install.log"), 0);
+  const fs::path program = usr / "bin/pasken-report";
+  struct stat status;
+  ASSERT_EQ(::stat(program.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISREG(status.st_mode) && (status.st_mode & S_IXOTH));
+  EXPECT_EQ(fileBytes((usr / "share/man/man1/pasken-report.1").string()),
+            fileBytes(PASKEN_SOURCE_FOLDER "/docs/man/pasken-report.1"));
+  std::string command = "'";  // appended, for -Wrestrict at -O3
+  command += program.string();
+  command += "' --version > /dev/null";
+  const int exit = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0);
+}
+
 // A full timetable of 1,024 rows, which ends without the completion line and its wait.
 TEST_F(InstalledProgram, TurnsAPassReportIntoItsTimetable) {
   ASSERT_EQ(installInto(staging, fs::path(folder.path()) / "install.log"), 0);
