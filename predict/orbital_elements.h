@@ -9,12 +9,12 @@ namespace pasken::predict {
 struct OrbitalElements {
   std::string name;  // the name line before the set, or the catalogue number when there is none
   int catalogNumber = 0;
-  double epochJulianDate = 0;      // the elements' epoch, UTC, as a Julian date
-  double meanMotionDot = 0;        // first derivative of the mean motion divided by 2, rev/day^2
-  double meanMotionDDot = 0;       // second derivative divided by 6, rev/day^3
-  double bstar = 0;                // drag term, 1/Earth radii
+  double epochJulianDate = 0;  // the elements' epoch, UTC, as a Julian date
+  double meanMotionDot = 0;    // first derivative of the mean motion divided by 2, rev/day^2
+  double meanMotionDDot = 0;   // second derivative divided by 6, rev/day^3
+  double bstar = 0;            // drag term, 1/Earth radii
   double inclinationDeg = 0;
-  double rightAscensionDeg = 0;    // of the ascending node
+  double rightAscensionDeg = 0;  // of the ascending node
   double eccentricity = 0;
   double argumentOfPerigeeDeg = 0;
   double meanAnomalyDeg = 0;
