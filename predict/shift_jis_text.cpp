@@ -13,7 +13,8 @@ std::string shiftJisOf(std::string_view text, const std::string& charset, ExitSt
   if (std::count(converted.begin(), converted.end(), '?') !=
       std::count(text.begin(), text.end(), '?')) {
     throw ReportError(status, what + ": \"" + std::string(text) +
-                                  "\" has a character that Shift_JIS cannot hold");
+                                  "\" has a character that Shift_JIS cannot hold (read as " +
+                                  charset + ")");
   }
   return converted;
 }
