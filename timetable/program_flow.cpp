@@ -180,21 +180,29 @@ void ProgramFlow::fileQuestion() {
 }
 
 // A complete run leaves no work file and an empty pass report, so that a report becomes a
-// timetable once.
+// timetable once. The report is consumed only after the timetable is complete: the file
+// channels are closed first (Pasken.txt gets its final byte), then the last printed page goes
+// to the printer, and a failure of either keeps the report. Emptying the report (deleting it
+// and creating it anew with no content) is one step that no statement boundary splits, so that
+// an interrupt or a closed window never leaves the folder without a report.
 void ProgramFlow::endPart() {
   enterStep(step::endPart);
-  enterStep(step::deleteWorkFile);
-  files_.deleteFile(std::string(workFileName));
-  enterStep(step::deletePassReport);
-  files_.deleteFile(state_.reportFileName);
-  enterStep(step::createEmptyPassReport);
-  files_.openFile(state_.reportFileName, FileMode::update, shareReadWrite, channel::passReport);
   enterStep(step::closeReportChannel);
   files_.closeChannels({channel::passReport});
   enterStep(step::closeWorkChannel);
   files_.closeChannels({channel::workFile});
   enterStep(step::closeTimetableChannel);
   files_.closeChannels({channel::timetableFile});
+  enterStep(step::endProgram);
+  printer_.finishPrintJob();
+  enterStep(step::deleteWorkFile);
+  files_.deleteFile(std::string(workFileName));
+  enterStep(step::deletePassReport);
+  files_.deleteFile(state_.reportFileName);
+  setCurrentStep(step::createEmptyPassReport);
+  files_.openFile(state_.reportFileName, FileMode::update, shareReadWrite, channel::passReport);
+  enterStep(step::closeReportChannel);
+  files_.closeChannels({channel::passReport});
   enterStep(step::endProgram);
 }
 

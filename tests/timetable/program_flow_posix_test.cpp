@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
+#include "channels/current_step.h"
 #include "channels/posix/pipe_console.h"
 #include "channels/program_end.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/console_streams.h"
 #include "tests/support/recording_printer_device.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/timetable_expectation.h"
+#include "timetable/step_numbers.h"
 
 namespace pasken {
 namespace {
@@ -70,6 +74,148 @@ TEST(ProgramFlow, InputPastTheEndOfTheWorkFileIsAnErrorLikeAnyOther) {
             1);
   EXPECT_EQ(fileBytes("Satinfo.txt"), report);
   EXPECT_FALSE(std::filesystem::exists("work.dat"));
+}
+
+// A console that types the given answers, one line each, and takes no time to wait. When told
+// to, it is closed during the program's timed wait; the program notices that the next time it
+// processes window messages.
+class ScriptedConsole : public ConsoleDevice {
+ public:
+  ScriptedConsole(std::vector<std::string> lines, bool closedDuringTheWait)
+      : lines_(std::move(lines)), closedDuringTheWait_(closedDuringTheWait) {}
+
+  void show(const TextGrid&, std::string_view written) override { shown_ += written; }
+  void moveCursor(const TextGrid&, int) override {}
+  void pollKeys(KeyQueue&) override {
+    if (!closed_) return;
+    if (noticedAt_ == 0) noticedAt_ = currentStep();
+    throw ProgramEnd{exitStatus::interrupted};
+  }
+  void waitForKeys(KeyQueue& queue) override {
+    pollKeys(queue);
+    if (next_ == lines_.size()) throw ProgramEnd{exitStatus::interrupted};
+    for (const char byte : lines_[next_++]) queue.push(static_cast<std::uint8_t>(byte));
+    queue.push(key::enter);
+  }
+  void beep() override {}
+  void sleepMilliseconds(unsigned) override { closed_ = closedDuringTheWait_; }
+
+  const std::string& shown() const { return shown_; }
+  // The step at which the program found the window closed; 0 when it never did.
+  int noticedAt() const { return noticedAt_; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  bool closedDuringTheWait_;
+  bool closed_ = false;
+  int noticedAt_ = 0;
+  std::string shown_;
+};
+
+// Runs the flow as the program does: however it ends, the file channels are closed afterwards.
+int runFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer) {
+  int status;
+  try {
+    status = ProgramFlow(window, files, printer).run();
+  } catch (const ProgramEnd& end) {
+    status = end.exitStatus;
+  }
+  files.closeChannels({});
+  return status;
+}
+
+// A window closed during the three-second wait ends the run wherever the program notices it:
+// at each statement boundary of the end part in turn, as the number of passes shifts the
+// boundaries at which messages are processed. The folder is never left without a pass report,
+// and the timetable file is always complete.
+TEST(ProgramFlow, AWindowClosedDuringTheWaitNeverLeavesTheFolderWithoutAReport) {
+  const std::string title = "CLOSED DURING THE WAIT";
+  std::set<int> noticedAt;
+  for (int passes = 1; passes <= 30; ++passes) {
+    SCOPED_TRACE(std::to_string(passes) + " passes");
+    TemporaryFolder folder;
+    const auto sections = interleavedSections(passes, 2);
+    const std::string report = generatedReport(title, sections);
+    writeFileBytes("Satinfo.txt", report);
+    ScriptedConsole console({"0", "N", "Y"}, true);
+    MainWindow window(console);
+    FileChannels files;
+    RecordingPrinterDevice device;
+    PrinterChannel printer(device);
+
+    const int status = runFlow(window, files, printer);
+
+    noticedAt.insert(console.noticedAt());
+    EXPECT_EQ(status, console.noticedAt() == 0 ? exitStatus::completed : exitStatus::interrupted);
+    EXPECT_EQ(fileBytes("Pasken.txt"), expectedTimetableFile(title, expectedRows(sections, 0)));
+    ASSERT_TRUE(std::filesystem::exists("Satinfo.txt")) << "closed at " << console.noticedAt();
+    const std::string left = fileBytes("Satinfo.txt");
+    EXPECT_TRUE(left == report || left.empty()) << "closed at " << console.noticedAt();
+    if (left.empty()) {
+      EXPECT_FALSE(std::filesystem::exists("work.dat"));
+    }
+  }
+  // Every boundary from the wait's end to the program's end was met, and the run's end too.
+  for (const int step : {step::completionToEndPart, step::endPart, step::closeReportChannel,
+                         step::closeWorkChannel, step::closeTimetableChannel, step::endProgram,
+                         step::deleteWorkFile, step::deletePassReport, 0}) {
+    EXPECT_EQ(noticedAt.count(step), 1u) << "never closed at step " << step;
+  }
+}
+
+// Deletes nothing and empties nothing before the last page has gone to the printer: the
+// timetable file is complete by then, and when that page cannot be sent the run has failed like
+// any other and keeps its report, whether or not the file was asked for.
+class LastPageWatcher : public RecordingPrinterDevice {
+ public:
+  void endDocument() override {
+    reportAtLastPage = testing::fileBytes("Satinfo.txt");
+    timetableAtLastPage = std::filesystem::exists("Pasken.txt") ? fileBytes("Pasken.txt") : "";
+    RecordingPrinterDevice::endDocument();
+  }
+  std::string reportAtLastPage;
+  std::string timetableAtLastPage;
+};
+
+TEST(ProgramFlow, TheLastPageGoesToThePrinterBeforeTheReportIsConsumed) {
+  const std::string title = "LAST PAGE";
+  const auto sections = interleavedSections(30, 3);
+  const std::string report = generatedReport(title, sections);
+  const std::string timetable = expectedTimetableFile(title, expectedRows(sections, 0));
+  for (const char* file : {"Y", "N"}) {
+    for (const bool lastPageFails : {false, true}) {
+      SCOPED_TRACE(std::string("file ") + file + (lastPageFails ? ", last page fails" : ""));
+      TemporaryFolder folder;
+      writeFileBytes("Satinfo.txt", report);
+      ScriptedConsole console({"0", "Y", file, ""}, false);
+      MainWindow window(console);
+      FileChannels files;
+      LastPageWatcher device;
+      if (lastPageFails) device.failOn("end document", 2, error::systemFailure);
+      PrinterChannel printer(device);
+
+      const int status = runFlow(window, files, printer);
+
+      EXPECT_EQ(device.reportAtLastPage, report);
+      EXPECT_EQ(device.timetableAtLastPage, std::string(file) == "Y" ? timetable : "");
+      EXPECT_EQ(std::count_if(device.operations().begin(), device.operations().end(),
+                              [](const std::string& operation) {
+                                return operation.starts_with("end document");
+                              }),
+                2);
+      EXPECT_FALSE(std::filesystem::exists("work.dat"));
+      if (lastPageFails) {
+        EXPECT_EQ(status, exitStatus::afterError);
+        EXPECT_NE(console.shown().find("\r\nError  27  175 \r\n"), std::string::npos)
+            << console.shown();
+        EXPECT_EQ(fileBytes("Satinfo.txt"), report);
+      } else {
+        EXPECT_EQ(status, exitStatus::completed);
+        EXPECT_EQ(fileBytes("Satinfo.txt"), "");
+      }
+    }
+  }
 }
 
 }  // namespace
