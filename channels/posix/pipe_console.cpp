@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "channels/charset_conversion.h"
+#include "channels/key_queue.h"
+#include "channels/posix/process_signals.h"
 #include "channels/program_end.h"
 
 namespace pasken {
@@ -40,25 +42,41 @@ void PipeConsole::show(const TextGrid&, std::string_view text) {
   writeAll(output_, cp932ToCharset(lines, charset_));
 }
 
-bool PipeConsole::readLine(std::string& line) {
-  line.clear();
+// What a signal interrupts stays in partialLine_ for the next call.
+PipeConsole::LineRead PipeConsole::readLine(std::string& line) {
   for (;;) {
     char byte;
     ssize_t got = ::read(input_, &byte, 1);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return !line.empty();  // a last line without its line end still counts
-    if (byte == '\n') break;
-    line += byte;
+    if (got < 0 && errno == EINTR) return LineRead::signalled;
+    if (got <= 0 && partialLine_.empty()) return LineRead::end;
+    if (got <= 0 || byte == '\n') break;  // a last line without its line end still counts
+    partialLine_ += byte;
   }
+  line = std::move(partialLine_);
+  partialLine_.clear();
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
+  return LineRead::line;
+}
+
+void PipeConsole::pollKeys(KeyQueue& queue) {
+  if (endingSignals::closeRequested()) throw ProgramEnd{exitStatus::interrupted};
+  if (endingSignals::takeInterrupt()) queue.push(key::interrupt);
 }
 
 void PipeConsole::waitForKeys(KeyQueue& queue) {
+  pollKeys(queue);
+  if (!queue.empty()) return;
   if (typedLine_.empty()) {
     std::string line;
-    if (!readLine(line)) throw ProgramEnd{exitStatus::interrupted};
-    typedLine_ = charsetToCp932(line, charset_) + static_cast<char>(key::enter);
+    switch (readLine(line)) {
+      case LineRead::end:
+        throw ProgramEnd{exitStatus::interrupted};
+      case LineRead::signalled:
+        pollKeys(queue);  // any other signal: the caller waits again
+        return;
+      case LineRead::line:
+        typedLine_ = charsetToCp932(line, charset_) + static_cast<char>(key::enter);
+    }
   }
   std::size_t taken = 0;
   while (taken < typedLine_.size() && !queue.full()) queue.push(typedLine_[taken++]);

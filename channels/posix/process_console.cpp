@@ -7,6 +7,7 @@
 
 #include "channels/console_device.h"
 #include "channels/posix/pipe_console.h"
+#include "channels/posix/process_signals.h"
 #include "channels/posix/terminal_console.h"
 
 namespace pasken {
@@ -20,9 +21,11 @@ std::string terminalCharset() { return nl_langinfo(CODESET); }
 
 std::unique_ptr<ConsoleDevice> openProcessConsole() {
   std::setlocale(LC_CTYPE, "");
+  ignoreSignalsOfRefusedWrites();
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, terminalCharset());
   }
+  endingSignals::install();
   return std::make_unique<PipeConsole>(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO,
                                        terminalCharset());
 }

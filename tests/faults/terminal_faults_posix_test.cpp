@@ -21,6 +21,7 @@ struct TerminalFaultCase {
   const char* what;
   std::function<void(const std::string& folder)> prepare;
   std::string errorLine;
+  std::string wrapper = "";  // words run before the program
 };
 
 TEST(TerminalFault, AFailedRunGivesTheTerminalBack) {
@@ -35,10 +36,16 @@ TEST(TerminalFault, AFailedRunGivesTheTerminalBack) {
          testing::writeFileBytes(folder + "/Satinfo.txt", testing::joinedWithCrLf(longFirstLine));
        },
        "Error  15  29"},
+      {"a file-size limit that the work file reaches",
+       [](const std::string& folder) {
+         fs::copy_file(std::string(PASKEN_TEST_DATA) + "/../../samples/Satinfo.txt",
+                       folder + "/Satinfo.txt");
+       },
+       "Error  67  71", "prlimit --fsize=1000 "},
   };
   for (const TerminalFaultCase& c : cases) {
     SCOPED_TRACE(c.what);
-    test::TerminalRun run(PASKEN_EXECUTABLE, 100, c.prepare);
+    test::TerminalRun run(c.wrapper + PASKEN_EXECUTABLE, 100, c.prepare);
     test::TmuxSession& terminal = run.terminal();
     const std::pair<const char*, const char*> dialogue[] = {{"無視する最大仰角の値は", "10"},
                                                             {"プリンタに出力しますか", "N"},

@@ -1,0 +1,138 @@
+// Whole runs of pasken that signals reach: a reader of its output that has gone (SIGPIPE), a
+// file-size limit (SIGXFSZ), and the signals that ask it to end (SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT) in pipe mode. No run is killed by one: each ends as the program's own rules say,
+// with its files closed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/generated_report.h"
+#include "app/pasken_process.h"
+#include "app/timetable_expectation.h"
+#include "app/transcript.h"
+#include "timetable/report_lines.h"
+
+namespace pasken {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+class Signalled : public ::testing::Test {
+ protected:
+  fs::path path(const char* name) const { return fs::path(folder.path()) / name; }
+  std::string bytes(const char* name) const { return fileBytes(path(name).string()); }
+  void give(const char* name, const std::string& content) {
+    writeFileBytes(path(name).string(), content);
+  }
+
+  TemporaryFolder folder;
+};
+
+// Standard output and error read by nobody: the transcript and the beep are dropped, and the
+// run goes on to its normal end.
+TEST_F(Signalled, OutputThatNobodyReadsIsDroppedAndTheRunGoesOn) {
+  const std::string report = joinedWithCrLf(exampleReportLines());
+  give("Satinfo.txt", report);
+  PaskenProcess pasken(folder.path(), "nowhere",
+                       {.printer = Printer::none, .wrapper = {}, .outputToNowhere = true});
+  ASSERT_TRUE(pasken.started());
+  pasken.type("10\nN\nN\n");
+  pasken.endInput();
+  ASSERT_TRUE(pasken.endsOnItsOwn());
+  EXPECT_EQ(pasken.end().signal, 0);
+  EXPECT_EQ(pasken.end().exitStatus, 0);
+  EXPECT_EQ(bytes("Satinfo.txt"), "");
+  EXPECT_FALSE(fs::exists(path("work.dat")));
+}
+
+// A file-size limit refuses the final 0x1A of Pasken.txt as a full disk would: error 67 at the
+// step that closes it. The timetable file keeps what was written, and the report is kept, since
+// the timetable did not become complete.
+TEST_F(Signalled, AFileSizeLimitRefusesWritesAsAFullDisk) {
+  const std::string title = "SIZE LIMIT";
+  const auto sections = interleavedSections(30, 3);
+  const std::string report = generatedReport(title, sections);
+  const std::string timetable = expectedTimetableFile(title, expectedRows(sections, 0));
+  const std::string withoutMark = timetable.substr(0, timetable.size() - 1);
+  give("Satinfo.txt", report);
+  PaskenProcess pasken(folder.path(), "limited", {});
+  ASSERT_TRUE(pasken.started());
+  pasken.type("0\nN\nY\n\n");  // the last line is the key for the pause
+  // In the three-second wait the timetable is written up to its final byte; from here on the
+  // program may write no file beyond that size.
+  ASSERT_TRUE(pasken.waitForTranscript(completionTranscript)) << pasken.transcript();
+  pasken.freeze();
+  ASSERT_EQ(bytes("Pasken.txt"), withoutMark);
+  const rlimit limit{withoutMark.size(), withoutMark.size()};
+  ASSERT_EQ(::prlimit(pasken.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+  pasken.thaw();
+  pasken.endInput();
+  ASSERT_TRUE(pasken.endsOnItsOwn());
+  EXPECT_EQ(pasken.end().signal, 0);
+  EXPECT_EQ(pasken.end().exitStatus, 1);
+  EXPECT_EQ(pasken.transcript(), openingTranscript("0", "N", "Y") + orderingTranscript +
+                                     completionTranscript + errorLineTranscript(67, 174));
+  EXPECT_EQ(bytes("Pasken.txt"), withoutMark);
+  EXPECT_EQ(bytes("Satinfo.txt"), report);
+  EXPECT_FALSE(fs::exists(path("work.dat")));
+}
+
+struct EndingSignal {
+  int number;
+  const char* name;
+  bool interrupts;  // the interrupt key typed; else the window closed
+};
+
+class EndingSignals : public Signalled, public ::testing::WithParamInterface<EndingSignal> {};
+
+// At the handler's pause, with the work file open: SIGINT is the interrupt key (the pause takes
+// it, and the next statement shows the interruption), the others close the window at once.
+// Either way the run ends with status 2, the work file closed with its 0x1A, the report kept.
+TEST_P(EndingSignals, EndTheRunAsTheTerminalDoes) {
+  std::vector<std::string> lines = exampleReportLines();
+  for (const char* line : {"", "                    Table of AOS/LOS/TCA", "Observer", "Sat."})
+    lines.push_back(line);
+  const std::string report = joinedWithCrLf(lines);
+  give("Satinfo.txt", report);
+  PaskenProcess pasken(folder.path(), GetParam().name, {});
+  ASSERT_TRUE(pasken.started());
+  pasken.type("10\nN\nY\n");
+  const std::string errorLine = errorLineTranscript(5, 36);
+  ASSERT_TRUE(pasken.waitForTranscript(errorLine.substr(0, errorLine.size() - 1)))
+      << pasken.transcript();
+  pasken.signal(GetParam().number);
+  // The pause's line end follows the key; a closed window leaves no line end.
+  std::string transcript = openingTranscript("10", "N", "Y") + errorLine;
+  if (GetParam().interrupts) {
+    const std::string interruption = "\n中断しました PASKEN[89行] \n任意のキーを押してください";
+    ASSERT_TRUE(pasken.waitForTranscript(interruption)) << pasken.transcript();
+    transcript += interruption;
+    pasken.endInput();  // no key comes for the interruption
+  } else {
+    transcript.pop_back();
+  }
+  ASSERT_TRUE(pasken.endsOnItsOwn());
+  EXPECT_EQ(pasken.end().signal, 0);
+  EXPECT_EQ(pasken.end().exitStatus, 2);
+  EXPECT_EQ(pasken.transcript(), transcript);
+  EXPECT_EQ(bytes("work.dat"), exampleRecord() + "\r\n\x1A");
+  EXPECT_EQ(bytes("Satinfo.txt"), report);
+  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(PipeMode, EndingSignals,
+                         ::testing::Values(EndingSignal{SIGINT, "SIGINT", true},
+                                           EndingSignal{SIGTERM, "SIGTERM", false},
+                                           EndingSignal{SIGHUP, "SIGHUP", false},
+                                           EndingSignal{SIGQUIT, "SIGQUIT", false}),
+                         [](const ::testing::TestParamInfo<EndingSignal>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace pasken
