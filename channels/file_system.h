@@ -23,8 +23,11 @@ class SystemFile {
   //   input:  read only; the file must exist.
   //   output: write only; created, or emptied when it exists.
   //   update: read and write; created empty when it does not exist, else kept unchanged.
-  // `sharing` is shareRead or shareReadWrite: what other openers may do meanwhile. A
-  // directory is refused as access denied (75), as Windows refuses it.
+  // `sharing` is shareRead or shareReadWrite: what other openers may do meanwhile. An open
+  // that another opener's sharing does not allow, or whose own sharing does not allow what
+  // another opener does, is refused (75) before anything of the file changes; so is a name
+  // that is no regular file (a directory, a pipe, a device), and a read-only file opened for
+  // writing, as Windows refuses them. Opening never waits for another program.
   SystemFile(const std::string& fullPath, FileMode mode, int sharing);
   ~SystemFile();
   SystemFile(const SystemFile&) = delete;
@@ -59,7 +62,8 @@ bool samePath(const std::string& a, const std::string& b);
 bool fileExists(const std::string& name);
 // Whether `name` denotes a device (a printer or serial port) rather than a file.
 bool namesDevice(const std::string& name);
-// Deletes the file `name`.
+// Deletes the file `name`: refused (75) when it is read-only or another opener holds it
+// open, as Windows refuses it.
 void removeFile(const std::string& name);
 
 }  // namespace pasken

@@ -16,6 +16,10 @@ namespace pasken {
 // Portable: the table is plain numbers, so it is tested on every system.
 int errorNumberOfWindowsError(std::uint32_t code);
 
+// What a file operation that failed was doing: a device fault is a read fault (54) while reading
+// and a write fault (67) while writing, as Windows reports them.
+enum class FileOperation { other, read, write };
+
 // POSIX errno values to runtime error numbers, chosen to match what Windows reports for the
 // same situation. Defined by the POSIX layer (channels/posix/system_errors_posix.cpp):
 //   ENOENT, ENOTDIR -> 63   (file or path not found)
@@ -30,7 +34,8 @@ int errorNumberOfWindowsError(std::uint32_t code);
 //   ENOMEM -> 7             (no memory)
 //   EINVAL -> 5             (invalid parameter)
 //   EOPNOTSUPP, ENOTSUP -> 28  (operation not supported)
-//   any other, EIO among them -> 27  (a system failure without a translation)
-int errorNumberOfErrno(int errnoValue);
+//   EIO -> 54 reading, 67 writing, else 27  (a device fault)
+//   any other -> 27         (a system failure without a translation)
+int errorNumberOfErrno(int errnoValue, FileOperation operation = FileOperation::other);
 
 }  // namespace pasken

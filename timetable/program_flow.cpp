@@ -62,6 +62,14 @@ bool ProgramFlow::trapped(Stretch&& stretch) {
   }
 }
 
+bool ProgramFlow::passReportUsedUp() {
+  try {
+    return files_.atEndOfFile(channel::passReport);
+  } catch (const RuntimeError&) {
+    return false;  // not even the test of its end could read it
+  }
+}
+
 bool ProgramFlow::failed() const { return handler_.busy() && !reportEndedInsideGroup_; }
 
 void ProgramFlow::handleError() {
@@ -72,7 +80,8 @@ void ProgramFlow::handleError() {
   enterStep(step::testInputPastEnd);
   // Input past the end is the report ending inside a group only while the report is read; the
   // ordering has not run then. Later it is a work file that lost lines, an error like any other.
-  if (number == error::inputPastEnd && !ordered_) {
+  // So is a read fault of the device, which raises the same number before the report's end.
+  if (number == error::inputPastEnd && !ordered_ && passReportUsedUp()) {
     reportEndedInsideGroup_ = true;
     return;
   }

@@ -30,6 +30,7 @@ class ProgramFlow {
   void handleError();
   void showErrorLine(int number);
   bool failed() const;
+  bool passReportUsedUp();
 
   void showBanner();
   void askQuestions();

@@ -6,8 +6,12 @@
 
 namespace pasken {
 
-int errorNumberOfErrno(int errnoValue) {
+int errorNumberOfErrno(int errnoValue, FileOperation operation) {
   switch (errnoValue) {
+    case EIO:
+      if (operation == FileOperation::read) return error::inputPastEnd;
+      if (operation == FileOperation::write) return error::diskFull;
+      return error::systemFailure;
     case ENOENT:
     case ENOTDIR:
       return error::fileNotFound;

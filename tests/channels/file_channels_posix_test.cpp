@@ -7,7 +7,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +76,93 @@ TEST_F(FileChannelsTest, DeletingAFileOpenOnAnyChannelRaises52) {
   files.closeChannels({2});
   files.deleteFile("link/work.dat");
   EXPECT_FALSE(std::filesystem::exists("work.dat"));
+}
+
+// What another program may do with a file while a channel holds it, as Windows decides it from
+// the access of each opening and the sharing code of the other: the program opens input files
+// sharing reading and writing (3), output files sharing reading only (1). A second set of
+// channels in this process is another program: each opening of a file counts on its own.
+TEST_F(FileChannelsTest, OpeningsShareTheirFilesAsTheirSharingCodesSay) {
+  struct Opening {
+    FileMode mode;
+    int sharing;
+  };
+  const Opening input{FileMode::input, shareReadWrite}, output{FileMode::output, shareRead},
+      update{FileMode::update, shareReadWrite}, reader{FileMode::input, shareRead},
+      writer{FileMode::output, shareReadWrite};
+  const struct {
+    const char* rule;
+    Opening held;
+    Opening next;
+    int error;
+  } cases[] = {
+      {"reading beside reading", input, input, 0},
+      {"writing beside reading that shares writing", input, output, 0},
+      {"reading beside writing that shares reading", output, input, 0},
+      {"writing beside writing that shares reading only", output, output, 75},
+      {"updating beside writing that shares reading only", output, update, 75},
+      {"writing beside updating, not sharing the updater's writing", update, output, 75},
+      {"updating beside updating", update, update, 0},
+      {"reading without sharing writing beside writing", writer, reader, 75},
+      {"writing beside reading that does not share writing", reader, writer, 75},
+      {"writing beside writing, both sharing writing", writer, writer, 0},
+  };
+  FileChannels others;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    writeFileBytes("shared.txt", "content\r\n");
+    others.openFile("shared.txt", c.held.mode, c.held.sharing, 1);
+    const std::string before = fileBytes("shared.txt");
+    EXPECT_EQ(errorNumberOf([&] { files.openFile("shared.txt", c.next.mode, c.next.sharing, 2); }),
+              c.error);
+    if (c.error != 0) {
+      EXPECT_EQ(fileBytes("shared.txt"), before) << "a refused opening empties nothing";
+      EXPECT_EQ(errorNumberOf([&] { files.fileLength(2); }), error::channelNotOpen) << "left free";
+      // Once the other opening is closed, the same opening is allowed.
+      others.closeChannels({1});
+      EXPECT_EQ(
+          errorNumberOf([&] { files.openFile("shared.txt", c.next.mode, c.next.sharing, 2); }), 0);
+    }
+    files.closeChannels({});
+    others.closeChannels({});
+  }
+}
+
+// A file that another program holds open is not deleted, as Windows refuses it; once it is
+// closed, it is.
+TEST_F(FileChannelsTest, DeletingAFileThatAnotherOpeningHoldsRaises75) {
+  FileChannels others;
+  for (const FileMode mode : {FileMode::input, FileMode::output, FileMode::update}) {
+    writeFileBytes("held.txt", "held\r\n");
+    others.openFile("held.txt", mode, mode == FileMode::output ? shareRead : shareReadWrite, 3);
+    EXPECT_EQ(errorNumberOf([&] { files.deleteFile("held.txt"); }), error::accessDenied);
+    EXPECT_TRUE(std::filesystem::exists("held.txt"));
+    others.closeChannels({3});
+    files.deleteFile("held.txt");
+    EXPECT_FALSE(std::filesystem::exists("held.txt"));
+  }
+}
+
+// A regular file without any write permission bit is read-only: whoever the user is (root
+// included, as the tests run in CI), it is neither emptied, opened for update nor deleted.
+TEST_F(FileChannelsTest, ReadOnlyFilesAreNeitherWrittenNorDeletedByAnyUser) {
+  writeFileBytes("readonly.txt", "report\r\n");
+  ::chmod("readonly.txt", 0444);
+  EXPECT_EQ(errorNumberOf([&] { files.openFile("readonly.txt", FileMode::output, shareRead, 1); }),
+            error::accessDenied);
+  EXPECT_EQ(
+      errorNumberOf([&] { files.openFile("readonly.txt", FileMode::update, shareReadWrite, 1); }),
+      error::accessDenied);
+  EXPECT_EQ(errorNumberOf([&] { files.deleteFile("readonly.txt"); }), error::accessDenied);
+  EXPECT_EQ(fileBytes("readonly.txt"), "report\r\n");
+  files.openFile("readonly.txt", FileMode::input, shareReadWrite, 1);
+  EXPECT_EQ(files.readLine(1), "report");
+  files.closeChannels({1});
+  // A write permission bit for anyone makes it writable again.
+  ::chmod("readonly.txt", 0404 | 0020);
+  files.openFile("readonly.txt", FileMode::output, shareRead, 1);
+  files.closeChannels({1});
+  EXPECT_EQ(fileBytes("readonly.txt"), eof);
 }
 
 // Conditions that need the process itself changed (fewer rights, a private mount, a lower
@@ -231,6 +320,34 @@ TEST_F(FileChannelsTest, FullDiskRaises67AndKeepsTheItemsBefore) {
   if (!result.arranged)
     GTEST_SKIP() << "no private small mount possible here (needs root or user namespaces)";
   EXPECT_EQ(result.errors, (std::vector<int>{0, 67, 0, 0, 0, 0, 67, 67, 57, 0}));
+}
+
+// A pipe, a socket or a device where a file is wanted is refused at once (75): opening one never
+// waits for a writer or a reader that may never come. The child gives up after a while, so
+// that opening that waits fails the test instead of hanging it.
+TEST_F(FileChannelsTest, NamesThatAreNoRegularFileRaise75WithoutWaiting) {
+  ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", "socket");
+  ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::vector<std::function<void()>> actions;
+  for (const char* name : {"pipe", "socket", "/dev/null"}) {
+    actions.push_back([&, name] { files.openFile(name, FileMode::input, shareReadWrite, 1); });
+    actions.push_back([&, name] { files.openFile(name, FileMode::output, shareRead, 1); });
+    actions.push_back([&, name] { files.openFile(name, FileMode::update, shareReadWrite, 1); });
+  }
+  const ChildResult result = errorsInChild(
+      [] {
+        ::alarm(10);
+        return true;
+      },
+      actions);
+  ::close(listening);
+  ASSERT_TRUE(result.arranged);
+  EXPECT_EQ(result.errors, std::vector<int>(actions.size(), error::accessDenied));
+  EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
 }
 
 TEST_F(FileChannelsTest, TooManyOpenFilesRaises66) {

@@ -30,5 +30,13 @@ TEST(ErrnoValues, TranslateLikeTheSameSituationOnWindows) {
   }
 }
 
+// A device fault is a read fault while reading and a write fault while writing.
+TEST(ErrnoValues, DeviceFaultsTranslateByTheOperationThatFailed) {
+  EXPECT_EQ(errorNumberOfErrno(EIO, FileOperation::read), 54);
+  EXPECT_EQ(errorNumberOfErrno(EIO, FileOperation::write), 67);
+  EXPECT_EQ(errorNumberOfErrno(EIO, FileOperation::other), 27);
+  EXPECT_EQ(errorNumberOfErrno(ENOSPC, FileOperation::read), 67) << "other errors as always";
+}
+
 }  // namespace
 }  // namespace pasken

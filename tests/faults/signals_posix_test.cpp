@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/generated_report.h"
-#include "app/pasken_process.h"
-#include "app/timetable_expectation.h"
-#include "app/transcript.h"
-#include "timetable/report_lines.h"
+#include "tests/support/generated_report.h"
+#include "tests/support/posix/pasken_process.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/timetable_expectation.h"
+#include "tests/support/transcript.h"
 
 namespace pasken {
 namespace {

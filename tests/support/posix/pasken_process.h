@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/pasken_run.h"
+#include "tests/support/posix/pasken_run.h"
 
 namespace pasken::testing {
 
