@@ -288,11 +288,11 @@ bool namesDevice(const std::string& name) {
 void removeFile(const std::string& name) {
   struct stat status;
   if (::stat(name.c_str(), &status) != 0) failWithErrno();
-  if (S_ISREG(status.st_mode) && isReadOnly(status)) fail(error::accessDenied);
+  // No regular file (a folder, a pipe): nothing of this program's to delete.
+  if (!S_ISREG(status.st_mode) || isReadOnly(status)) fail(error::accessDenied);
   const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (descriptor < 0 || !S_ISREG(statusOf(descriptor).st_mode)) {
-    // Nothing that holds marks (a file that may not be read, a folder): the system decides.
-    if (descriptor >= 0) ::close(descriptor);
+  if (descriptor < 0) {
+    // A file that may not be read holds no marks that could be looked at: the system decides.
     if (::unlink(name.c_str()) != 0) failWithErrno();
     return;
   }

@@ -323,8 +323,8 @@ TEST_F(FileChannelsTest, FullDiskRaises67AndKeepsTheItemsBefore) {
 }
 
 // A pipe, a socket or a device where a file is wanted is refused at once (75): opening one never
-// waits for a writer or a reader that may never come. The child gives up after a while, so
-// that opening that waits fails the test instead of hanging it.
+// waits for a writer or a reader that may never come, and the program deletes none. The child gives
+// up after a while, so that opening that waits fails the test instead of hanging it.
 TEST_F(FileChannelsTest, NamesThatAreNoRegularFileRaise75WithoutWaiting) {
   ASSERT_EQ(::mkfifo("pipe", 0644), 0);
   const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -338,6 +338,9 @@ TEST_F(FileChannelsTest, NamesThatAreNoRegularFileRaise75WithoutWaiting) {
     actions.push_back([&, name] { files.openFile(name, FileMode::output, shareRead, 1); });
     actions.push_back([&, name] { files.openFile(name, FileMode::update, shareReadWrite, 1); });
   }
+  for (const char* name : {"pipe", "socket"}) {
+    actions.push_back([&, name] { files.deleteFile(name); });  // not a file of the program's
+  }
   const ChildResult result = errorsInChild(
       [] {
         ::alarm(10);
@@ -348,6 +351,7 @@ TEST_F(FileChannelsTest, NamesThatAreNoRegularFileRaise75WithoutWaiting) {
   ASSERT_TRUE(result.arranged);
   EXPECT_EQ(result.errors, std::vector<int>(actions.size(), error::accessDenied));
   EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
+  EXPECT_TRUE(std::filesystem::is_socket("socket"));
 }
 
 TEST_F(FileChannelsTest, TooManyOpenFilesRaises66) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/posix/in_process_run.h"
+#include "tests/support/posix/pasken_process.h"
 #include "tests/support/posix/pasken_run.h"
 #include "tests/support/posix/unprivileged_run.h"
 #include "tests/support/report_lines.h"
@@ -110,6 +111,60 @@ TEST_F(FileFault, PassReportThatCannotBeOpenedStopsTheRunAtStep22) {
   }
   EXPECT_FALSE(fs::exists(path("work.dat")));
   EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+}
+
+// Read-only is a file without any write permission bit, for every user: root too (as CI runs
+// the tests) neither overwrites such a Pasken.txt (75 at 214) nor consumes such a report (75 at
+// 170, where the end part deletes it). The run has failed, and the report is kept.
+TEST_F(FileFault, ReadOnlyFilesAreKeptForEveryUser) {
+  {
+    SCOPED_TRACE("a read-only Pasken.txt");
+    give("Satinfo.txt", report);
+    give("Pasken.txt", "an older timetable\r\n");
+    ::chmod(path("Pasken.txt").c_str(), 0444);
+    expectFailedRun(
+        runInProcess(folder.path(), answers),
+        openingTranscript("10", "N", "Y") + orderingTranscript + errorLineTranscript(75, 214));
+    EXPECT_EQ(bytes("Pasken.txt"), "an older timetable\r\n");
+  }
+  {
+    SCOPED_TRACE("a read-only Satinfo.txt");
+    ::chmod(path("Satinfo.txt").c_str(), 0444);
+    expectFailedRun(
+        runInProcess(folder.path(), "10\nN\nN\n\n"),
+        openingTranscript("10", "N", "N") + orderingTranscript + errorLineTranscript(75, 170));
+  }
+}
+
+// A pipe (or anything else that is no regular file) under one of the program's file names stops
+// the run at the step that opens that name, at once: opening it never waits for a writer or a
+// reader. A run that waited would be killed after a while, and the test fail.
+TEST_F(FileFault, NamesThatAreNoFileStopTheRunAtOnce) {
+  const struct {
+    const char* name;
+    int step;
+    bool ordered;
+  } cases[] = {{"Satinfo.txt", 22, false}, {"work.dat", 24, false}, {"Pasken.txt", 214, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) != "Satinfo.txt") give("Satinfo.txt", report);
+    ASSERT_EQ(::mkfifo(path(c.name).c_str(), 0644), 0);
+    PaskenProcess pasken(folder.path(), "pipe", {});
+    ASSERT_TRUE(pasken.started());
+    pasken.type(answers);
+    pasken.endInput();
+    ASSERT_TRUE(pasken.endsOnItsOwn()) << pasken.transcript();
+    EXPECT_EQ(pasken.end().exitStatus, 1);
+    EXPECT_EQ(pasken.transcript(), openingTranscript("10", "N", "Y") +
+                                       (c.ordered ? orderingTranscript : "") +
+                                       errorLineTranscript(75, c.step));
+    EXPECT_TRUE(fs::is_fifo(path(c.name)));
+    EXPECT_FALSE(fs::is_regular_file(path("work.dat")));
+    if (std::string(c.name) != "Satinfo.txt") {
+      EXPECT_EQ(bytes("Satinfo.txt"), report);
+    }
+    fs::remove(path(c.name));
+  }
 }
 
 // Lines of the example report (numbered from 1) and the steps that read them: the first line,

@@ -1,0 +1,126 @@
+// Two or three runs of pasken at once in one folder. Each holds its files as Windows lets a
+// program hold them: a file that another run writes is not written, and a file that another run
+// holds open is not deleted (error 75 at that step). No run takes another's work file, corrupts
+// its timetable or consumes a report that another still reads. The runs are held at a point of
+// their own (a pause for a key, or stopped in the three-second wait) while the other acts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/generated_report.h"
+#include "tests/support/posix/pasken_process.h"
+#include "tests/support/report_lines.h"
+#include "tests/support/timetable_expectation.h"
+#include "tests/support/transcript.h"
+
+namespace pasken {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+const std::string pauseText = "\n中断しました PASKEN[88行] \n任意のキーを押してください";
+
+class SharedFolder : public ::testing::Test {
+ protected:
+  fs::path path(const char* name) const { return fs::path(folder.path()) / name; }
+  std::string bytes(const char* name) const { return fileBytes(path(name).string()); }
+  void give(const char* name, const std::string& content) {
+    writeFileBytes(path(name).string(), content);
+  }
+
+  TemporaryFolder folder;
+};
+
+// A run stopped in its three-second wait holds Pasken.txt. A second run in the folder cannot
+// write its own timetable over it (75 at 214). A third run that has the report and the work file
+// open (held at its pause after a 1026th kept pass) keeps the first from deleting the work file
+// (75 at 169): the first run has failed, and neither the report nor the timetable is lost. The
+// runs that failed delete no file that another run still holds.
+TEST_F(SharedFolder, RunsInOneFolderNeverTakeEachOthersFiles) {
+  const std::string title = "SHARED FOLDER";
+  const auto sections = interleavedSections(1030, 3);
+  const std::string report = generatedReport(title, sections);
+  const std::string timetable = expectedTimetableFile(title, expectedRows(sections, 50));
+  give("Satinfo.txt", report);
+
+  PaskenProcess first(folder.path(), "first", {});
+  ASSERT_TRUE(first.started());
+  first.type("50\nN\nY\n\n");  // the last line is the key for its pause
+  ASSERT_TRUE(first.waitForTranscript(completionTranscript)) << first.transcript();
+  first.freeze();
+
+  PaskenProcess second(folder.path(), "second", {});
+  second.type("60\nN\nY\n");
+  ASSERT_TRUE(second.waitForTranscript(pauseText)) << second.transcript();
+  EXPECT_EQ(second.transcript(), openingTranscript("60", "N", "Y") + orderingTranscript +
+                                     "Error  75  214 \n" + pauseText);
+
+  PaskenProcess third(folder.path(), "third", {});
+  third.type("0\nN\nY\n");
+  ASSERT_TRUE(third.waitForTranscript(pauseText)) << third.transcript();
+  EXPECT_EQ(third.transcript(), openingTranscript("0", "N", "Y") + "Error  9  77 \n" + pauseText);
+  const std::string thirdsWorkFile = bytes("work.dat");
+
+  second.type("\n");
+  second.endInput();
+  ASSERT_TRUE(second.endsOnItsOwn());
+  EXPECT_EQ(second.end().exitStatus, 1);
+  EXPECT_EQ(bytes("work.dat"), thirdsWorkFile) << "the third run's work file stays as it was";
+
+  first.thaw();
+  first.endInput();
+  ASSERT_TRUE(first.endsOnItsOwn());
+  EXPECT_EQ(first.end().exitStatus, 1);
+  EXPECT_EQ(first.transcript(), openingTranscript("50", "N", "Y") + orderingTranscript +
+                                    completionTranscript + errorLineTranscript(75, 169));
+  EXPECT_EQ(bytes("work.dat"), thirdsWorkFile);
+
+  third.type("\n");
+  third.endInput();
+  ASSERT_TRUE(third.endsOnItsOwn());
+  EXPECT_EQ(third.end().exitStatus, 1);
+
+  EXPECT_EQ(bytes("Pasken.txt"), timetable);
+  EXPECT_EQ(bytes("Satinfo.txt"), report);
+  EXPECT_FALSE(fs::exists(path("work.dat")));
+}
+
+// A run that reads the report holds its work file open: a second run started meanwhile may read
+// the same report, but cannot empty that work file (75 at 24), and at its end leaves it alone.
+TEST_F(SharedFolder, AReadingRunKeepsItsWorkFileFromASecondRun) {
+  std::vector<std::string> lines = exampleReportLines();
+  for (const char* line : {"", "                    Table of AOS/LOS/TCA", "Observer", "Sat."})
+    lines.push_back(line);  // a second satellite whose short name line stops the first run
+  const std::string report = joinedWithCrLf(lines);
+  give("Satinfo.txt", report);
+
+  PaskenProcess first(folder.path(), "first", {});
+  ASSERT_TRUE(first.started());
+  first.type("10\nN\nY\n");
+  ASSERT_TRUE(first.waitForTranscript(pauseText)) << first.transcript();
+  const std::string firstsWorkFile = exampleRecord() + "\r\n";
+  ASSERT_EQ(bytes("work.dat"), firstsWorkFile);
+
+  PaskenProcess second(folder.path(), "second", {});
+  second.type("10\nN\nY\n\n");
+  second.endInput();
+  ASSERT_TRUE(second.endsOnItsOwn());
+  EXPECT_EQ(second.end().exitStatus, 1);
+  EXPECT_EQ(second.transcript(), openingTranscript("10", "N", "Y") + errorLineTranscript(75, 24));
+  EXPECT_EQ(bytes("work.dat"), firstsWorkFile);
+
+  first.type("\n");
+  first.endInput();
+  ASSERT_TRUE(first.endsOnItsOwn());
+  EXPECT_EQ(first.end().exitStatus, 1);
+  EXPECT_EQ(first.transcript(), openingTranscript("10", "N", "Y") + errorLineTranscript(5, 36));
+  EXPECT_EQ(bytes("Satinfo.txt"), report);
+  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+}
+
+}  // namespace
+}  // namespace pasken
