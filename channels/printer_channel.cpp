@@ -5,6 +5,7 @@
 #include "channels/error_numbers.h"
 #include "channels/page_composer.h"
 #include "channels/printer_device.h"
+#include "channels/program_name.h"
 #include "channels/runtime_error.h"
 #include "channels/shift_jis.h"
 
@@ -65,8 +66,7 @@ std::string breakAtLineWidth(const std::string& bytes, int& column, int width) {
 }  // namespace
 
 PrinterChannel::PrinterChannel(PrinterDevice& device)
-    : device_(device),
-      composer_(std::make_unique<PageComposer>(device, std::string(documentName))) {}
+    : device_(device), composer_(std::make_unique<PageComposer>(device, programName())) {}
 
 PrinterChannel::~PrinterChannel() = default;
 

@@ -13,14 +13,12 @@ namespace pasken {
 class PrinterDevice;
 class PageComposer;
 
-// The name of the print jobs: the program's own name.
-inline constexpr std::string_view documentName = "Pasken";
-
 class PrinterChannel {
  public:
   static constexpr int lineWidth = 80;
 
-  // The channel prints on `device` (the platform's default printer, or a test's).
+  // The channel prints on `device` (the platform's default printer, or a test's); its print
+  // jobs are named after the program (program_name.h).
   explicit PrinterChannel(PrinterDevice& device);
   ~PrinterChannel();
 

@@ -24,9 +24,10 @@ namespace {
 constexpr double characterCellHeight = 210;  // twips: 10.5 points
 constexpr double pointsPerTwip = 1.0 / 20;
 
-// CUPS measures media in hundredths of millimetres; a sheet's measures are whole twips,
-// truncated.
-int twipsOf(int hundredthsOfMillimetre) { return hundredthsOfMillimetre * 72 / 127; }
+// CUPS measures media in hundredths of millimetres, rounded from the printer's own measures
+// (whole points, for a PPD); a sheet's measures are the nearest whole twips, so that an A4
+// sheet of 595 by 842 points comes out as exactly that.
+int twipsOf(int hundredthsOfMillimetre) { return (hundredthsOfMillimetre * 72 + 63) / 127; }
 
 using pasken::errorOf;  // of cairo's statuses, beside CUPS's below
 
@@ -102,8 +103,8 @@ SheetMetrics sheetOf(const cups_size_t& size) {
   metrics.physicalHeight = twipsOf(size.length);
   metrics.offsetX = twipsOf(size.left);
   metrics.offsetY = twipsOf(size.top);
-  metrics.printableWidth = twipsOf(size.width - size.left - size.right);
-  metrics.printableHeight = twipsOf(size.length - size.top - size.bottom);
+  metrics.printableWidth = metrics.physicalWidth - metrics.offsetX - twipsOf(size.right);
+  metrics.printableHeight = metrics.physicalHeight - metrics.offsetY - twipsOf(size.bottom);
   return metrics;
 }
 

@@ -125,7 +125,8 @@ TEST(PrintedRun, PrintAndFileAnswersDecideTheJobsAndTheFile) {
     for (std::size_t n = 0; n < jobs.size(); ++n) {
       SCOPED_TRACE("page " + std::to_string(n + 1));
       EXPECT_TRUE(jobs[n].completed());
-      EXPECT_EQ(jobs[n].title, "Pasken");
+      // Named after the executable that runs the program: pasken, or this test program.
+      EXPECT_EQ(jobs[n].title, c.theProgramItself ? "pasken" : "app_tests");
       expectPrintedPage(jobs[n].pdf, expectedPrintedPage(int(n) + 1, title, rows));
       const std::string fonts = commandOutput("pdffonts '" + jobs[n].pdf.string() + "'");
       EXPECT_TRUE(embedsMincho(fonts)) << fonts;

@@ -74,18 +74,20 @@ TEST(PrinterChannelTest, NoDefaultPrinterRaises53AndTheNextStatementTriesAgain) 
 
   device.setHasDefaultPrinter(true);
   channel.beginPrinterOutput();
-  EXPECT_EQ(device.operations(), (Operations{"document Pasken"}));
+  EXPECT_EQ(device.operations(), (Operations{"document channels_tests"}));
 }
 
+// Documents are named after the program's executable without its extension: this test
+// program's, channels_tests (or channels_tests.exe).
 TEST(PrinterChannelTest, OpeningBeginsTheDocumentOnceAndNoSheet) {
   RecordingPrinterDevice device;
   PrinterChannel channel(device);
   channel.beginPrinterOutput();
-  EXPECT_EQ(device.operations(), (Operations{"document Pasken"}));
+  EXPECT_EQ(device.operations(), (Operations{"document channels_tests"}));
   channel.printItem(std::string("\f"), Separator::none);
   channel.beginPrinterOutput();  // also after a form feed ended the document
   EXPECT_EQ(device.operations(),
-            (Operations{"document Pasken", "sheet", "end sheet", "end document"}));
+            (Operations{"document channels_tests", "sheet", "end sheet", "end document"}));
 }
 
 TEST(PrinterChannelTest, FailingFirstDocumentLeavesTheChannelClosed) {
@@ -94,7 +96,8 @@ TEST(PrinterChannelTest, FailingFirstDocumentLeavesTheChannelClosed) {
   PrinterChannel channel(device);
   EXPECT_EQ(errorNumberOf([&] { channel.beginPrinterOutput(); }), error::accessDenied);
   channel.beginPrinterOutput();
-  EXPECT_EQ(device.operations(), (Operations{"document Pasken failed", "document Pasken"}));
+  EXPECT_EQ(device.operations(),
+            (Operations{"document channels_tests failed", "document channels_tests"}));
 }
 
 // Every byte of a line of 200 columns fits on the sheet, so the lines show where the channel
@@ -180,8 +183,9 @@ TEST(PrinterChannelTest, ThreePagesAreThreeDocumentsAndTheLastEndsWithThePrintJo
   auto documentsEnded = [&] {
     return std::count(device.operations().begin(), device.operations().end(), "end document");
   };
-  EXPECT_EQ(std::count(device.operations().begin(), device.operations().end(), "document Pasken"),
-            3);
+  EXPECT_EQ(
+      std::count(device.operations().begin(), device.operations().end(), "document channels_tests"),
+      3);
   EXPECT_EQ(documentsEnded(), 2);
   channel.finishPrintJob();
   EXPECT_EQ(documentsEnded(), 3);
@@ -208,10 +212,11 @@ TEST(PrinterChannelTest, FailureWhilePrintingKeepsTheChannelOpen) {
             error::deviceFault);
   print(channel, {{std::string("C")}, Separator::endLine});
   channel.finishPrintJob();
-  EXPECT_EQ(device.operations(), (Operations{"document Pasken", "sheet", textRecord(0, 0, "A"),
-                                             textRecord(144, 0, "B") + " failed", "end sheet",
-                                             "end document", "document Pasken", "sheet",
-                                             textRecord(0, 0, "C"), "end sheet", "end document"}));
+  EXPECT_EQ(device.operations(),
+            (Operations{"document channels_tests", "sheet", textRecord(0, 0, "A"),
+                        textRecord(144, 0, "B") + " failed", "end sheet", "end document",
+                        "document channels_tests", "sheet", textRecord(0, 0, "C"), "end sheet",
+                        "end document"}));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ namespace {
 
 using namespace testing;
 
-// On the test queue's sheet (printed_pdf.h): 239 + 240 + 144 x 79 < 11899: 79 bytes on a line.
-// 360 + 481 + 240 n + 210 >= 16840 first for n = 66: 66 lines on a sheet.
+// On the test queue's sheet (printed_pdf.h): 240 + 240 + 144 x 79 < 11900: 79 bytes on a line.
+// 360 + 480 + 240 n + 210 >= 16840 first for n = 66: 66 lines on a sheet.
 constexpr int bytesOnALine = 79;
 constexpr int linesOnASheet = 66;
 
@@ -51,6 +51,7 @@ class CupsPrintingTest : public ::testing::Test {
   PrinterChannel channel{systemPrinter()};
 };
 
+// Named after this test program, as pasken's jobs are named after pasken.
 TEST_F(CupsPrintingTest, EveryDocumentIsAJobNamedAfterTheProgram) {
   channel.selectPrinterType("DC");
   printLine("FIRST PAGE");
@@ -64,7 +65,7 @@ TEST_F(CupsPrintingTest, EveryDocumentIsAJobNamedAfterTheProgram) {
   ASSERT_EQ(jobs.size(), 2u);
   for (const auto& job : jobs) {
     EXPECT_TRUE(job.completed()) << job.id;
-    EXPECT_EQ(job.title, "Pasken");
+    EXPECT_EQ(job.title, "printing_tests");
   }
   EXPECT_EQ(layoutLinesOf(jobs[0].pdf, 1), (std::vector<std::string>{"FIRST PAGE", "second line"}));
   EXPECT_EQ(layoutLinesOf(jobs[1].pdf, 1), (std::vector<std::string>{"SECOND PAGE"}));
@@ -126,7 +127,7 @@ TEST_F(CupsPrintingTest, CharactersStandOnTheGridFromThePrintableAreasCorner) {
   ASSERT_EQ(jobs.size(), 1u);
 
   const std::string info = commandOutput("pdfinfo '" + jobs[0].pdf.string() + "'");
-  EXPECT_NE(info.find("Page size:       594.95 x 842 pts (A4)"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
 
   const std::vector<PdfWord> words = wordsOf(jobs[0].pdf);
   ASSERT_EQ(words.size(), expected.size());

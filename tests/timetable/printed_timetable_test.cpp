@@ -38,8 +38,8 @@ class PrintedTimetable : public ::testing::Test {
   }
 
   int documents() const {
-    return int(
-        std::count(device.operations().begin(), device.operations().end(), "document Pasken"));
+    return int(std::count(device.operations().begin(), device.operations().end(),
+                          "document timetable_tests"));
   }
 
   TemporaryFolder folder;

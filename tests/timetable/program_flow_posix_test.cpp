@@ -70,7 +70,8 @@ TEST(ProgramFlow, InputPastTheEndOfTheWorkFileIsAnErrorLikeAnyOther) {
   EXPECT_EQ(occurrences(transcript, "\nError  54  129 \n"), 1u) << transcript;
   EXPECT_EQ(occurrences(transcript, "中断しました"), 1u) << transcript;
   EXPECT_EQ(occurrences(transcript, "Error "), 1u) << transcript;
-  EXPECT_EQ(std::count(device.operations().begin(), device.operations().end(), "document Pasken"),
+  EXPECT_EQ(std::count(device.operations().begin(), device.operations().end(),
+                       "document timetable_tests"),
             1);
   EXPECT_EQ(fileBytes("Satinfo.txt"), report);
   EXPECT_FALSE(std::filesystem::exists("work.dat"));

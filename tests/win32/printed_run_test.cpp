@@ -27,14 +27,15 @@ TEST(PrintedRun, ThirtyPassesPrintTwoJobsInMincho) {
     ASSERT_TRUE(pasken.answerQuestions({"0", "Y", "N"}));
     EXPECT_EQ(pasken.exitStatus(), 0u);
   }
-  // The program's jobs are named after it; other tests' jobs may still come in meanwhile.
+  // The program's jobs are named after its executable, pasken.exe; other tests' jobs may still come
+  // in meanwhile.
   std::vector<PrintJob> jobs = jobsOnceStored([&](const std::vector<PrintJob>& stored) {
     return std::count_if(stored.begin(), stored.end(), [&](const PrintJob& job) {
-             return job.number > before && job.title == "Pasken";
+             return job.number > before && job.title == "pasken";
            }) >= 2;
   });
   std::erase_if(jobs,
-                [&](const PrintJob& job) { return job.number <= before || job.title != "Pasken"; });
+                [&](const PrintJob& job) { return job.number <= before || job.title != "pasken"; });
   ASSERT_EQ(jobs.size(), 2u) << "a job a page";
   for (const PrintJob& job : jobs) {
     SCOPED_TRACE(job.number);

@@ -14,9 +14,8 @@ namespace pasken::testing {
 // The test queue's default A4 sheet as CUPS reports it: 595 x 842 points with 12 pt margins
 // at the sides, 18 pt at the top and 24 pt at the bottom, in hundredths of millimetres
 // (points x 2540 / 72, rounded): 20990 x 29704, left and right 423, top 635, bottom 847.
-// In whole twips (x 72 / 127, truncated): X0 = 239, Y0 = 360, printable 11420 x 15999, so
-// R = 11899 - 239 - 11420 = 240 and B = 16840 - 360 - 15999 = 481.
-inline constexpr double offsetXPoints = 239 / 20.0;
+// In the nearest whole twips (x 72 / 127): 11900 x 16840, X0 = R = 240, Y0 = 360, B = 480.
+inline constexpr double offsetXPoints = 240 / 20.0;
 inline constexpr double offsetYPoints = 360 / 20.0;
 // The grid of 144 twips a byte and 240 twips a line.
 inline constexpr double bytePoints = 144 / 20.0;
