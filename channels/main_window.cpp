@@ -96,6 +96,20 @@ void MainWindow::processMessagesAtBoundary() {
   if (display_.keys().interruptPending()) endByInterruption();
 }
 
+bool MainWindow::requested() noexcept {
+  try {
+    display_.pollKeys();
+  } catch (...) {  // the window has been closed
+    return true;
+  }
+  return display_.keys().interruptPending();
+}
+
+void MainWindow::endIfRequested() {
+  display_.pollKeys();
+  if (display_.keys().interruptPending()) endByInterruption();
+}
+
 void MainWindow::endByInterruption() { throw ProgramEnd{reportInterruption()}; }
 
 // Keys typed before the report was shown do not answer it.

@@ -11,6 +11,7 @@
 #include "channels/print_item.h"
 #include "channels/program_end.h"
 #include "channels/runtime_error.h"
+#include "channels/user_stop.h"
 #include "channels/window_display.h"
 
 namespace pasken {
@@ -20,7 +21,7 @@ enum class PromptKind { questionOnly, promptOnly, promptAndQuestion };
 // The short name of the program's main module, shown in pause and error reports.
 inline constexpr std::string_view moduleName = "PASKEN";
 
-class MainWindow {
+class MainWindow : public UserStop {
  public:
   explicit MainWindow(ConsoleDevice& device);
 
@@ -52,6 +53,10 @@ class MainWindow {
     }
     processMessagesAtBoundary();
   }
+
+  // What a device that waits outside the statements asks (user_stop.h).
+  bool requested() noexcept override;
+  void endIfRequested() override;
 
   // The report of an error that no handler takes (error 98: the interruption instead), and
   // the wait for a key, which a closed window ends as well. Returns the exit status the

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "channels/user_stop.h"
+
 namespace pasken {
 
 // Measures of a sheet in twips (1/1440 inch), taken when the sheet begins, with the height of
@@ -44,6 +46,10 @@ class PrinterDevice {
   virtual void endSheet() = 0;
   // Ends the open sheet first if there is one; the job goes to the printer.
   virtual void endDocument() = 0;
+  // A device that may keep the program waiting for the printer (a print server that does not
+  // answer) ends the wait when `stop` says the user asked the program to end, and then lets it
+  // end the program; nullptr: nobody to ask any more.
+  virtual void watchForStop(UserStop* /*stop*/) {}
 };
 
 // The platform's device for the system's default printer.

@@ -35,6 +35,12 @@ int untilEnd(MainWindow& window, Part&& part) {
 int runProgram(ConsoleDevice& console, PrinterDevice& printerDevice) {
   MainWindow window(console);
   FileChannels files;
+  // While the printer waits, the user can still end the program through the window.
+  struct WindowWatched {
+    PrinterDevice& device;
+    ~WindowWatched() { device.watchForStop(nullptr); }
+  } watched{printerDevice};
+  printerDevice.watchForStop(&window);
   PrinterChannel printer(printerDevice);
   int status = untilEnd(window, [&] { return ProgramFlow(window, files, printer).run(); });
   // However the run ended, every file channel is closed (output files get their final 0x1A),

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <tuple>
 
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/in_process_run.h"
+#include "tests/support/posix/pasken_process.h"
 #include "tests/support/posix/pasken_run.h"
 #include "tests/support/posix/printed_pdf.h"
 #include "tests/support/posix/private_print_server.h"
@@ -20,6 +24,26 @@ namespace {
 
 using namespace testing;
 namespace fs = std::filesystem;
+
+// Waits until `condition` holds; false after a generous while.
+template <class Condition>
+bool waitUntilTrue(Condition condition) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// The state letter of a process as /proc shows it: R running, S sleeping, ...
+char processState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const auto afterName = line.rfind(") ");
+  return afterName == std::string::npos ? '?' : line[afterName + 2];
+}
 
 // The lines of a job's sheet in Shift_JIS, rebuilt from where pdftotext finds its words: each
 // word's bytes stand from the byte column its left edge is at, on the line its top is at, both
@@ -132,6 +156,67 @@ TEST(PrintedRun, PrintAndFileAnswersDecideTheJobsAndTheFile) {
       EXPECT_TRUE(embedsMincho(fonts)) << fonts;
     }
   }
+}
+
+// When the print server goes away during the three-second wait (its queue removed), the last
+// page cannot be sent when the program ends the last print job. The timetable file is complete
+// by then, and the run has failed like any other: the report is kept, so that its rows still
+// exist somewhere.
+TEST(PrintedRun, TheReportIsKeptWhenTheLastPageCannotBeSent) {
+  const std::string title = "LAST PAGE LOST";
+  const auto sections = interleavedSections(30, 3);
+  const std::string report = generatedReport(title, sections);
+  PrivatePrintServer server;
+  TemporaryFolder folder;
+  writeFileBytes(folder.path() + "/Satinfo.txt", report);
+  PaskenProcess pasken(folder.path(), "printing",
+                       {.printer = Printer::testServer, .wrapper = {}, .outputToNowhere = false});
+  ASSERT_TRUE(pasken.started());
+  pasken.type("0\nY\nY\n\n");  // the last line is the key for the pause
+  ASSERT_TRUE(pasken.waitForTranscript(completionTranscript)) << pasken.transcript();
+  pasken.freeze();
+  // The first page's job has been printed; the second waits for its page.
+  ASSERT_TRUE(waitUntilTrue([&] {
+    const auto jobs = server.jobs();
+    return jobs.size() == 2 && jobs[0].completed();
+  }));
+  server.removePrinter();
+  pasken.thaw();
+  pasken.endInput();
+  ASSERT_TRUE(pasken.endsOnItsOwn());
+  EXPECT_EQ(pasken.end().exitStatus, 1);
+  EXPECT_EQ(pasken.transcript(), openingTranscript("0", "Y", "Y") + orderingTranscript +
+                                     completionTranscript + errorLineTranscript(27, 175));
+  EXPECT_EQ(fileBytes(folder.path() + "/Pasken.txt"),
+            expectedTimetableFile(title, expectedRows(sections, 0)));
+  EXPECT_EQ(fileBytes(folder.path() + "/Satinfo.txt"), report);
+  EXPECT_FALSE(fs::exists(folder.path() + "/work.dat"));
+}
+
+// A print server that does not answer (its process stopped) keeps the first print statement
+// waiting; an interrupt ends that wait at once, and the run as every interrupt ends it.
+TEST(PrintedRun, AnInterruptEndsTheWaitForAServerThatDoesNotAnswer) {
+  const std::string report = generatedReport("NO ANSWER", interleavedSections(3, 3));
+  PrivatePrintServer server;
+  TemporaryFolder folder;
+  writeFileBytes(folder.path() + "/Satinfo.txt", report);
+  server.freeze();
+  PaskenProcess pasken(folder.path(), "waiting",
+                       {.printer = Printer::testServer, .wrapper = {}, .outputToNowhere = false});
+  ASSERT_TRUE(pasken.started());
+  pasken.type("0\nY\nN\n");
+  ASSERT_TRUE(pasken.waitForTranscript(orderingTranscript)) << pasken.transcript();
+  // Past the ordering, the program sleeps only while it waits for the server.
+  ASSERT_TRUE(waitUntilTrue([&] { return processState(pasken.pid()) == 'S'; }));
+  pasken.signal(SIGINT);
+  ASSERT_TRUE(pasken.waitForTranscript("任意のキーを押してください")) << pasken.transcript();
+  pasken.endInput();
+  ASSERT_TRUE(pasken.endsOnItsOwn());
+  EXPECT_EQ(pasken.end().exitStatus, 2);
+  EXPECT_EQ(pasken.transcript(), openingTranscript("0", "Y", "N") + orderingTranscript +
+                                     "\n中断しました PASKEN[191行] \n任意のキーを押してください");
+  EXPECT_EQ(fileBytes(folder.path() + "/Satinfo.txt"), report);
+  server.thaw();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The printer channel on the CUPS device, printing to a private server's PDF queue.
+#include "channels/posix/printer_device_cups.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,6 +12,7 @@
 #include "channels/error_numbers.h"
 #include "channels/printer_channel.h"
 #include "channels/printer_device.h"
+#include "channels/program_end.h"
 #include "tests/support/error_number_of.h"
 #include "tests/support/posix/printed_pdf.h"
 #include "tests/support/posix/private_print_server.h"
@@ -244,6 +248,44 @@ TEST_F(CupsPrintingTest, LaterDocumentWithoutADefaultPrinterRaises27) {
   server.removePrinter();
   EXPECT_EQ(errorNumberOf([&] { printLine("page 2"); }), error::systemFailure);
   channel.finishPrintJob();
+}
+
+// A print server that stops answering is waited for a bounded time only: the channel then finds
+// no default printer when it opens (53), and a page whose job cannot be sent is error 27.
+TEST_F(CupsPrintingTest, AServerThatStopsAnsweringIsWaitedForABoundedTime) {
+  using namespace std::chrono_literals;
+  const std::unique_ptr<PrinterDevice> device = cupsPrinter(500ms);
+  PrinterChannel impatient(*device);
+  impatient.selectPrinterType("DC");
+  server.freeze();
+  EXPECT_EQ(errorNumberOf([&] { impatient.beginPrinterOutput(); }), error::noDefaultPrinter);
+  server.thaw();
+  impatient.beginPrinterOutput();
+  impatient.printItem(std::string("never sent"), Separator::endLine);
+  server.freeze();
+  EXPECT_EQ(errorNumberOf([&] { impatient.finishPrintJob(); }), error::systemFailure);
+  server.thaw();
+}
+
+// The user who interrupts the program or closes its window while it waits for the server ends
+// the wait at once, long before the server would be given up, and the program then ends.
+TEST_F(CupsPrintingTest, TheUserEndsTheWaitForAServerThatDoesNotAnswer) {
+  using namespace std::chrono_literals;
+  struct StopAfterAFewLooks : UserStop {
+    bool requested() noexcept override { return ++looks > 2; }
+    void endIfRequested() override {
+      if (looks > 2) throw ProgramEnd{exitStatus::interrupted};
+    }
+    int looks = 0;
+  } stop;
+  const std::unique_ptr<PrinterDevice> device = cupsPrinter(10min);
+  device->watchForStop(&stop);
+  PrinterChannel patient(*device);
+  patient.selectPrinterType("DC");
+  server.freeze();
+  EXPECT_THROW(patient.beginPrinterOutput(), ProgramEnd);
+  server.thaw();
+  EXPECT_EQ(stop.looks, 3) << "asked every quarter of a second until the user had asked";
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -60,6 +62,7 @@ PrivatePrintServer::PrivatePrintServer(Setup setup) {
 }
 
 PrivatePrintServer::~PrivatePrintServer() {
+  if (frozen_) thaw();
   for (const auto& [name, value] : savedEnvironment_) setVariable(name, value);
   cupsSetServer(nullptr);
   if (started_) runScript("stop " + quoted(folder_));
@@ -128,6 +131,28 @@ void PrivatePrintServer::addPrinter(const std::string& name, const std::string& 
 void PrivatePrintServer::removePrinter() {
   const int status = std::system("lpadmin -x pdfstore");
   if (status != 0) ADD_FAILURE() << "lpadmin -x pdfstore failed";
+}
+
+namespace {
+
+pid_t serverProcess(const std::filesystem::path& folder) {
+  pid_t pid = 0;
+  std::ifstream(folder / "cupsd.pid") >> pid;
+  return pid;
+}
+
+}  // namespace
+
+void PrivatePrintServer::freeze() {
+  const pid_t pid = serverProcess(folder_);
+  if (pid <= 0 || ::kill(pid, SIGSTOP) != 0) ADD_FAILURE() << "cannot stop the print server";
+  frozen_ = true;
+}
+
+void PrivatePrintServer::thaw() {
+  const pid_t pid = serverProcess(folder_);
+  if (pid <= 0 || ::kill(pid, SIGCONT) != 0) ADD_FAILURE() << "cannot continue the print server";
+  frozen_ = false;
 }
 
 std::string commandOutput(const std::string& command) {

@@ -49,12 +49,17 @@ class PrivatePrintServer {
   void addPrinter(const std::string& name, const std::string& options = "");
   // Deletes the queue "pdfstore": the server then has no default printer.
   void removePrinter();
+  // Stops the server's process and lets it go on (SIGSTOP, SIGCONT): while it is stopped, its
+  // clients connect but get no answer.
+  void freeze();
+  void thaw();
 
  private:
   void runScript(const std::string& arguments);
 
   std::filesystem::path folder_;
   bool started_ = false;
+  bool frozen_ = false;
   std::map<std::string, std::optional<std::string>> savedEnvironment_;
 };
 
