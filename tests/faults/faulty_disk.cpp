@@ -10,16 +10,11 @@
 #include <cstring>
 #include <vector>
 
+#include "folder_test.h"
+
 namespace pasken::testing {
 
 namespace {
-
-// Once per process: its mounts from here on are its own.
-bool privateMountNamespace() {
-  static const bool made = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
-                           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-  return made;
-}
 
 constexpr std::size_t largestWrite = 128 * 1024;
 

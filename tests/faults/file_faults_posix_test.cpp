@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_test.h"
 #include "tests/support/posix/in_process_run.h"
 #include "tests/support/posix/pasken_process.h"
 #include "tests/support/posix/pasken_run.h"
@@ -25,14 +26,8 @@ namespace fs = std::filesystem;
 
 const std::string answers = "10\nN\nY\n\n";  // the last line is the key for the pause
 
-class FileFault : public ::testing::Test {
+class FileFault : public FolderTest {
  protected:
-  fs::path path(const char* name) const { return fs::path(folder.path()) / name; }
-  std::string bytes(const char* name) const { return fileBytes(path(name).string()); }
-  void give(const char* name, const std::string& content) {
-    writeFileBytes(path(name).string(), content);
-  }
-
   // Runs as a user that permissions hold for, in a folder open to that user.
   std::optional<RunResult> runUnprivileged() {
     openToEveryone(folder.path());
@@ -48,7 +43,6 @@ class FileFault : public ::testing::Test {
   }
 
   const std::string report = joinedWithCrLf(exampleReportLines());
-  TemporaryFolder folder;
 };
 
 TEST_F(FileFault, ReadOnlyTimetableFileIsReportedAndKept) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_test.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/pasken_process.h"
 #include "tests/support/report_lines.h"
@@ -23,16 +24,7 @@ namespace fs = std::filesystem;
 
 const std::string pauseText = "\n中断しました PASKEN[88行] \n任意のキーを押してください";
 
-class SharedFolder : public ::testing::Test {
- protected:
-  fs::path path(const char* name) const { return fs::path(folder.path()) / name; }
-  std::string bytes(const char* name) const { return fileBytes(path(name).string()); }
-  void give(const char* name, const std::string& content) {
-    writeFileBytes(path(name).string(), content);
-  }
-
-  TemporaryFolder folder;
-};
+using SharedFolder = FolderTest;
 
 // A run stopped in its three-second wait holds Pasken.txt. A second run in the folder cannot
 // write its own timetable over it (75 at 214). A third run that has the report and the work file
@@ -91,10 +83,7 @@ TEST_F(SharedFolder, RunsInOneFolderNeverTakeEachOthersFiles) {
 // A run that reads the report holds its work file open: a second run started meanwhile may read
 // the same report, but cannot empty that work file (75 at 24), and at its end leaves it alone.
 TEST_F(SharedFolder, AReadingRunKeepsItsWorkFileFromASecondRun) {
-  std::vector<std::string> lines = exampleReportLines();
-  for (const char* line : {"", "                    Table of AOS/LOS/TCA", "Observer", "Sat."})
-    lines.push_back(line);  // a second satellite whose short name line stops the first run
-  const std::string report = joinedWithCrLf(lines);
+  const std::string report = reportThatStopsAtTheSecondName();
   give("Satinfo.txt", report);
 
   PaskenProcess first(folder.path(), "first", {});

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_test.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/pasken_process.h"
 #include "tests/support/report_lines.h"
@@ -22,16 +23,7 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-class Signalled : public ::testing::Test {
- protected:
-  fs::path path(const char* name) const { return fs::path(folder.path()) / name; }
-  std::string bytes(const char* name) const { return fileBytes(path(name).string()); }
-  void give(const char* name, const std::string& content) {
-    writeFileBytes(path(name).string(), content);
-  }
-
-  TemporaryFolder folder;
-};
+using Signalled = FolderTest;
 
 // Standard output and error read by nobody: the transcript and the beep are dropped, and the
 // run goes on to its normal end.
@@ -94,10 +86,7 @@ class EndingSignals : public Signalled, public ::testing::WithParamInterface<End
 // it, and the next statement shows the interruption), the others close the window at once.
 // Either way the run ends with status 2, the work file closed with its 0x1A, the report kept.
 TEST_P(EndingSignals, EndTheRunAsTheTerminalDoes) {
-  std::vector<std::string> lines = exampleReportLines();
-  for (const char* line : {"", "                    Table of AOS/LOS/TCA", "Observer", "Sat."})
-    lines.push_back(line);
-  const std::string report = joinedWithCrLf(lines);
+  const std::string report = reportThatStopsAtTheSecondName();
   give("Satinfo.txt", report);
   PaskenProcess pasken(folder.path(), GetParam().name, {});
   ASSERT_TRUE(pasken.started());

@@ -10,18 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include "folder_test.h"
+
 namespace pasken::testing {
-
-namespace {
-
-// Once per process: its mounts from here on are its own.
-bool privateMountNamespace() {
-  static const bool made = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
-                           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-  return made;
-}
-
-}  // namespace
 
 SmallDisk::SmallDisk(const std::filesystem::path& where, int pages) : where_(where) {
   if (::geteuid() != 0) {
