@@ -53,17 +53,30 @@ struct flock lockOf(short type, off_t from, off_t length) {
   return lock;
 }
 
-// Waits for the gate only while another opening looks for marks: a few system calls.
-void lockGate(int descriptor, int operation) {
+// A file system that keeps no locks (some network and user-space ones) cannot share files as
+// Windows does: its files are opened and deleted as they would be without any sharing, rather
+// than not at all.
+bool keepsNoLocks(int errnoValue) {
+  return errnoValue == ENOLCK || errnoValue == EOPNOTSUPP || errnoValue == ENOSYS;
+}
+
+// Waits for the gate only while another opening looks for marks: a few system calls. False
+// when the file system keeps no locks.
+bool lockGate(int descriptor, int operation) {
   while (::flock(descriptor, operation) != 0) {
+    if (keepsNoLocks(errno)) return false;
     if (errno != EINTR) failWithErrno();
   }
+  return true;
 }
 
 // Whether another opening holds a mark in [from, from + length).
 bool othersHold(int descriptor, off_t from, off_t length) {
   struct flock lock = lockOf(F_WRLCK, from, length);
-  if (::fcntl(descriptor, F_OFD_GETLK, &lock) != 0) failWithErrno();
+  if (::fcntl(descriptor, F_OFD_GETLK, &lock) != 0) {
+    if (keepsNoLocks(errno)) return false;
+    failWithErrno();
+  }
   return lock.l_type != F_UNLCK;
 }
 
@@ -71,7 +84,7 @@ bool othersHold(int descriptor, off_t from, off_t length) {
 // the kind of lock to the access); false when another opening's lock is in the way.
 bool takeMark(int descriptor, off_t mark, bool mayRead) {
   struct flock lock = lockOf(mayRead ? F_RDLCK : F_WRLCK, mark, 1);
-  if (::fcntl(descriptor, F_OFD_SETLK, &lock) == 0) return true;
+  if (::fcntl(descriptor, F_OFD_SETLK, &lock) == 0 || keepsNoLocks(errno)) return true;
   if (errno == EAGAIN || errno == EACCES) return false;
   failWithErrno();
 }
@@ -87,7 +100,7 @@ Access accessOf(FileMode mode) { return {mode != FileMode::output, mode != FileM
 bool shareAsWindowsDoes(int descriptor, Access access, int sharing) {
   const bool othersMayWrite = sharing == shareReadWrite;
   const bool mayRead = (::fcntl(descriptor, F_GETFL) & O_ACCMODE) != O_WRONLY;
-  lockGate(descriptor, LOCK_EX);
+  if (!lockGate(descriptor, LOCK_EX)) return true;
   bool free = !(access.writes && othersHold(descriptor, denyingWrite, 1)) &&
               !(!othersMayWrite && othersHold(descriptor, writing, 1));
   if (free && access.reads) free = takeMark(descriptor, reading, mayRead);
@@ -298,8 +311,8 @@ void removeFile(const std::string& name) {
   }
   int reason = 0;
   try {
-    lockGate(descriptor, LOCK_EX);
-    if (othersHold(descriptor, reading, markCount)) {
+    const bool gated = lockGate(descriptor, LOCK_EX);
+    if (gated && othersHold(descriptor, reading, markCount)) {
       reason = EACCES;
     } else if (::unlink(name.c_str()) != 0) {
       reason = errno;
