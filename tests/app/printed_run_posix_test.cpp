@@ -36,15 +36,6 @@ bool waitUntilTrue(Condition condition) {
   return true;
 }
 
-// The state letter of a process as /proc shows it: R running, S sleeping, ...
-char processState(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  const auto afterName = line.rfind(") ");
-  return afterName == std::string::npos ? '?' : line[afterName + 2];
-}
-
 // The lines of a job's sheet in Shift_JIS, rebuilt from where pdftotext finds its words: each
 // word's bytes stand from the byte column its left edge is at, on the line its top is at, both
 // counted on the grid from the printable area's corner. A word off that grid, on a second sheet

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <regex>
 
+#include "tests/support/posix/pasken_process.h"
+#include "tests/support/posix/private_print_server.h"
 #include "tests/support/posix/terminal_run.h"
 #include "tests/support/realistic_report.h"
 #include "tests/support/timetable_expectation.h"
@@ -185,6 +187,29 @@ TEST(PaskenInTerminal, AClosedTerminalEndsTheProgramWhileAQuestionWaits) {
   EXPECT_EQ(run.file("Satinfo.txt"), report);
   EXPECT_FALSE(run.exists("work.dat"));
   EXPECT_FALSE(run.exists("Pasken.txt"));
+}
+
+// A print server that does not answer keeps the first printed line waiting. Ctrl+C, which the
+// terminal gives the program as a key, still ends that wait, and the run after a key.
+TEST(PaskenInTerminal, CtrlCEndsTheWaitForAPrintServerThatDoesNotAnswer) {
+  testing::PrivatePrintServer server;
+  server.freeze();
+  PaskenRun run;
+  const std::string report = run.file("Satinfo.txt");
+  run.answer(elevationQuestion, "10");
+  run.answer(printQuestion, "Y");
+  run.answer(fileQuestion, "N");
+  ASSERT_TRUE(run.terminal().waitForText(sortingStarts)) << run.terminal().screenText();
+  // Past the ordering, the program waits only for the server.
+  ASSERT_TRUE(waitUntil([&] { return testing::processState(run.programPid()) == 'S'; }));
+  run.terminal().press({"C-c"});
+  ASSERT_TRUE(run.terminal().waitForText(pressAnyKey)) << run.terminal().screenText();
+  EXPECT_NE(run.terminal().screenText().find(sortingStarts + "\n\n中断しました PASKEN[191行]\n" +
+                                             pressAnyKey),
+            std::string::npos)
+      << run.terminal().screenText();
+  run.expectEndAfterAKey(2, report);
+  server.thaw();
 }
 
 }  // namespace

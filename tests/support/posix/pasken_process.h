@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,15 @@
 #include "tests/support/posix/pasken_run.h"
 
 namespace pasken::testing {
+
+// The state letter of a process as /proc shows it: R running, S sleeping (waiting), ...
+inline char processState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const auto afterName = line.rfind(") ");
+  return afterName == std::string::npos ? '?' : line[afterName + 2];
+}
 
 struct ProcessEnd {
   int exitStatus = -1;  // -1 when the process did not exit normally
