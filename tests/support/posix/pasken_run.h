@@ -47,10 +47,17 @@ inline std::vector<std::string> childEnvironment(const std::filesystem::path& fo
   return environment;
 }
 
+// How a run starts the program besides its folder and answers: the arguments after the
+// program's name, and settings ("NAME=value") that replace those of childEnvironment.
+struct Invocation {
+  std::vector<std::string> arguments;
+  std::vector<std::string> environment;
+};
+
 // Runs pasken in `folder` with `answers` as its standard input.
 // The answers and the output streams live beside the folder, not in it.
 inline RunResult runPasken(const std::filesystem::path& folder, const std::string& answers,
-                           Printer printer = Printer::none) {
+                           Printer printer = Printer::none, const Invocation& invocation = {}) {
   const std::string input = folder.string() + ".answers";
   const std::string output = folder.string() + ".stdout";
   const std::string errors = folder.string() + ".stderr";
@@ -64,15 +71,23 @@ inline RunResult runPasken(const std::filesystem::path& folder, const std::strin
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
 
   std::vector<std::string> environment = childEnvironment(folder, printer);
+  for (const std::string& setting : invocation.environment) {
+    const std::string name = setting.substr(0, setting.find('=') + 1);
+    std::erase_if(environment, [&](const std::string& entry) { return entry.starts_with(name); });
+    environment.push_back(setting);
+  }
   std::vector<char*> environmentPointers;
   for (std::string& entry : environment) environmentPointers.push_back(entry.data());
   environmentPointers.push_back(nullptr);
   std::string program = PASKEN_EXECUTABLE;
-  char* arguments[] = {program.data(), nullptr};
+  std::vector<std::string> argumentStrings = invocation.arguments;
+  std::vector<char*> arguments{program.data()};
+  for (std::string& argument : argumentStrings) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
 
   RunResult result;
   pid_t child = 0;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, arguments,
+  if (posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(),
                   environmentPointers.data()) == 0) {
     int status = 0;
     waitpid(child, &status, 0);

@@ -1,0 +1,110 @@
+#include "app/usage_text.h"
+
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
+
+#include "channels/charset_conversion.h"
+
+namespace pasken {
+
+namespace {
+
+constexpr std::string_view englishUsage = R"(Usage: pasken
+       pasken --help | --version
+
+Pasken turns the satellite pass report Satinfo.txt in the current folder into a
+Japanese satellite timetable in Shift_JIS: printed on the default printer,
+written to Pasken.txt in the current folder, or both. It asks three questions:
+  1. the lowest maximum elevation, in degrees, of the passes to keep;
+  2. whether to print (only N or n turns printing off);
+  3. whether to write Pasken.txt (only Y or y writes it).
+A run that reaches its end leaves Satinfo.txt empty, so that each report is
+turned into a timetable once. Its work file, work.dat, exists only during a run.
+
+In a terminal it is an 80-column text console with a line editor; Ctrl+C
+interrupts. When standard input is not a terminal it reads one answer a line:
+  printf '10\nN\nY\n' | pasken
+
+Options:
+  --help     show this help and exit
+  --version  show the version and exit
+
+Exit status:
+  0   the run reached its end
+  1   the run ended after an error; Satinfo.txt is left as it was
+  2   the run was interrupted (Ctrl+C) or its terminal or input went away
+  64  an argument that pasken does not take
+
+See pasken(1) for more.
+)";
+
+constexpr std::string_view japaneseUsage = R"(使い方: pasken
+        pasken --help | --version
+
+カレントフォルダのパス予報 Satinfo.txt から日本語の衛星時刻表を作り、通常使う
+プリンタで印刷するか、カレントフォルダの Pasken.txt に書き出します (両方も
+できます)。時刻表は Shift_JIS です。実行すると次の三つを尋ねます。
+  無視する最大仰角の値は ?          残すパスの最大仰角の下限 (度)
+  プリンタに出力しますか？ [Y/N]?   N か n なら印刷しません (空の答えでも印刷)
+  ファイルに出力しますか？ [Y/N]?   Y か y のときだけ Pasken.txt を書き出します
+最後まで進んだ実行は Satinfo.txt を空にするので、一つの予報から時刻表を作る
+のは一度だけです。作業ファイル work.dat は実行中にだけ存在します。
+
+端末では 80 桁のテキストコンソールとして動き、行の編集ができます。Ctrl+C で
+中断します。標準入力が端末でないときは、答えを 1 行に一つずつ読みます。
+  printf '10\nN\nY\n' | pasken
+
+オプション:
+  --help     この説明を表示して終了します
+  --version  バージョンを表示して終了します
+
+終了ステータス:
+  0   最後まで実行しました
+  1   エラーで終了しました (Satinfo.txt は元のまま残ります)
+  2   中断しました (Ctrl+C、端末の切断、入力の終わり)
+  64  pasken が受け付けない引数が指定されました
+
+詳しくは man pasken をご覧ください。
+)";
+
+// The character set of the user's locale (LC_CTYPE), e.g. "UTF-8".
+std::string localeCharset() { return nl_langinfo(CODESET); }
+
+// The program's texts are Shift_JIS at heart; these pass through it on their way from UTF-8 to
+// the locale's character set, as every text that the consoles show does.
+std::string inLocaleCharset(std::string_view utf8) {
+  return cp932ToCharset(utf8ToCp932(utf8), localeCharset());
+}
+
+bool namesJapanese(const char* locale) {
+  return locale && (std::strncmp(locale, "ja_", 3) == 0 || std::strcmp(locale, "ja") == 0 ||
+                    std::strncmp(locale, "ja.", 3) == 0);
+}
+
+}  // namespace
+
+UsageLanguage usageLanguageOfLocale() {
+  std::setlocale(LC_CTYPE, "");
+  const char* messages = std::setlocale(LC_MESSAGES, "");
+  // A plain ASCII locale cannot show Japanese, whatever its messages are.
+  const bool showsJapanese = localeCharset() != "ANSI_X3.4-1968";
+  return namesJapanese(messages) && showsJapanese ? UsageLanguage::japanese
+                                                  : UsageLanguage::english;
+}
+
+std::string usageText(UsageLanguage language) {
+  return inLocaleCharset(language == UsageLanguage::japanese ? japaneseUsage : englishUsage);
+}
+
+std::string usageErrorText(UsageLanguage language, std::string_view argument) {
+  const bool japanese = language == UsageLanguage::japanese;
+  const std::string_view before =
+      japanese ? "pasken: 受け付けない引数です: '" : "pasken: unknown argument '";
+  const std::string_view hint = japanese ? "'pasken --help' で使い方を表示できます。"
+                                         : "Try 'pasken --help' for more information.";
+  return inLocaleCharset(before) + std::string(argument) + "'\n" + inLocaleCharset(hint) + "\n";
+}
+
+}  // namespace pasken

@@ -1,0 +1,178 @@
+// The command line of the Linux program: --help and --version answer and end, anything else is
+// a usage error; neither reads, writes nor removes a file, and no question is asked.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "channels/charset_conversion.h"
+#include "tests/support/posix/pasken_run.h"
+
+namespace pasken {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+// A folder as a user has it: a pass report and the timetable of an earlier run.
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeFileBytes(path("Satinfo.txt"), report);
+    writeFileBytes(path("Pasken.txt"), earlierTimetable);
+  }
+
+  RunResult run(const std::vector<std::string>& arguments,
+                const std::vector<std::string>& environment = {}) {
+    return runPasken(folder.path(), "10\nN\nY\n", Printer::none, {arguments, environment});
+  }
+
+  void expectFilesUntouched() {
+    EXPECT_EQ(fileBytes(path("Satinfo.txt")), report);
+    EXPECT_EQ(fileBytes(path("Pasken.txt")), earlierTimetable);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
+        << "no work.dat, no other file";
+  }
+
+  std::string path(const char* name) const { return folder.path() + "/" + name; }
+
+  const std::string report = "PASS REPORT\r\n\r\n";
+  const std::string earlierTimetable = "EARLIER TIMETABLE\r\n\x1A";
+  TemporaryFolder folder;
+};
+
+TEST_F(CommandLine, VersionNamesTheProgramAndItsVersion) {
+  const RunResult result = run({"--version"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.transcript, "pasken 2.0.0\n");
+  EXPECT_EQ(result.standardError, "");
+  expectFilesUntouched();
+}
+
+// What every usage says, in either language: the files, the way to script the answers, the
+// options and each exit status.
+void expectUsageOutline(const std::string& usage) {
+  for (const char* part :
+       {"Satinfo.txt", "Pasken.txt", "work.dat", "printf '10\\nN\\nY\\n' | pasken", "  --help ",
+        "  --version ", "\n  0 ", "\n  1 ", "\n  2 ", "\n  64 "})
+    EXPECT_NE(usage.find(part), std::string::npos) << part << " in\n" << usage;
+}
+
+TEST_F(CommandLine, HelpIsInEnglishOutsideAJapaneseLocale) {
+  const RunResult result = run({"--help"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.transcript.rfind("Usage: pasken\n", 0), 0u) << result.transcript;
+  expectUsageOutline(result.transcript);
+  EXPECT_NE(result.transcript.find("only N or n turns printing off"), std::string::npos);
+  EXPECT_EQ(result.standardError, "");
+  expectFilesUntouched();
+}
+
+// Japanese locales of the test's own, since a system may have none.
+class JapaneseLocales : public CommandLine {
+ protected:
+  // The locale ja_JP in `charset`, built under this test's locale folder; its name.
+  std::string japaneseLocale(const std::string& charset) {
+    const std::string name = "ja_JP." + charset;
+    const std::string command = "localedef -c -i ja_JP -f " + charset + " '" + locales.path() +
+                                "/" + name + "' 2>/dev/null";
+    std::system(command.c_str());
+    EXPECT_TRUE(fs::is_directory(locales.path() + "/" + name)) << command;
+    return name;
+  }
+
+  std::vector<std::string> inLocale(const std::string& locale, const std::string& variable) {
+    return {"LOCPATH=" + locales.path(), "LC_ALL=", variable + "=" + locale};
+  }
+
+  TemporaryFolder locales;
+};
+
+struct JapaneseCase {
+  const char* charset;   // of the locale, as localedef and iconv name it
+  const char* variable;  // the setting that names the locale
+};
+
+class JapaneseHelp : public JapaneseLocales, public ::testing::WithParamInterface<JapaneseCase> {};
+
+TEST_P(JapaneseHelp, IsInJapaneseInTheLocalesCharacterSet) {
+  const JapaneseCase c = GetParam();
+  const RunResult result = run({"--help"}, inLocale(japaneseLocale(c.charset), c.variable));
+  EXPECT_EQ(result.exitStatus, 0);
+  const std::string usage = cp932ToUtf8(charsetToCp932(result.transcript, c.charset));
+  EXPECT_EQ(usage.rfind("使い方: pasken\n", 0), 0u) << usage;
+  expectUsageOutline(usage);
+  for (const char* question : {"無視する最大仰角の値は ?", "プリンタに出力しますか？ [Y/N]?",
+                               "ファイルに出力しますか？ [Y/N]?"})
+    EXPECT_NE(usage.find(question), std::string::npos) << question;
+  EXPECT_EQ(result.standardError, "");
+  expectFilesUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, JapaneseHelp,
+                         ::testing::Values(JapaneseCase{"UTF-8", "LC_ALL"},
+                                           JapaneseCase{"EUC-JP", "LANG"}),
+                         [](const ::testing::TestParamInfo<JapaneseCase>& info) {
+                           return std::string(info.param.variable) +
+                                  (info.param.charset[0] == 'U' ? "Utf8" : "EucJp");
+                         });
+
+// Japanese messages in a character set that has no Japanese would be nothing but question
+// marks: the help is in English then.
+TEST_F(JapaneseLocales, HelpIsInEnglishWhenTheCharacterSetCannotShowJapanese) {
+  std::vector<std::string> environment = inLocale(japaneseLocale("UTF-8"), "LANG");
+  environment.push_back("LC_CTYPE=C");
+  const RunResult result = run({"--help"}, environment);
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.transcript.rfind("Usage: pasken\n", 0), 0u) << result.transcript;
+}
+
+struct WrongCommandLine {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* reported;  // the argument that the error names
+};
+
+class UsageError : public CommandLine, public ::testing::WithParamInterface<WrongCommandLine> {};
+
+TEST_P(UsageError, NamesTheArgumentAndEndsWithStatus64) {
+  const WrongCommandLine c = GetParam();
+  const RunResult result = run(c.arguments);
+  EXPECT_EQ(result.exitStatus, 64);
+  EXPECT_EQ(result.transcript, "") << "no banner, no question";
+  EXPECT_EQ(result.standardError, "pasken: unknown argument '" + std::string(c.reported) +
+                                      "'\nTry 'pasken --help' for more information.\n");
+  expectFilesUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UsageError,
+    ::testing::Values(WrongCommandLine{"UnknownOption", {"--frobnicate"}, "--frobnicate"},
+                      WrongCommandLine{"ShortOption", {"-h"}, "-h"},
+                      WrongCommandLine{"EmptyArgument", {""}, ""},
+                      WrongCommandLine{"FileName", {"Satinfo.txt"}, "Satinfo.txt"},
+                      WrongCommandLine{"AfterHelp", {"--help", "extra"}, "extra"},
+                      WrongCommandLine{"AfterBothOptions", {"--version", "--help", "-v"}, "-v"}),
+    [](const ::testing::TestParamInfo<WrongCommandLine>& info) { return info.param.name; });
+
+TEST_F(JapaneseLocales, UsageErrorIsInJapaneseInAJapaneseLocale) {
+  const RunResult result = run({"--frobnicate"}, inLocale(japaneseLocale("UTF-8"), "LC_ALL"));
+  EXPECT_EQ(result.exitStatus, 64);
+  EXPECT_EQ(result.standardError,
+            "pasken: 受け付けない引数です: '--frobnicate'\n"
+            "'pasken --help' で使い方を表示できます。\n");
+  expectFilesUntouched();
+}
+
+// A help that cannot be written is an error, not a success.
+TEST_F(CommandLine, HelpThatCannotBeWrittenEndsWithStatus1) {
+  const std::string command = "'" PASKEN_EXECUTABLE "' --help >/dev/full 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+}  // namespace
+}  // namespace pasken
