@@ -1,5 +1,5 @@
 // Pasken installed as a Linux program: `cmake --install` of this build into a staging folder
-// (DESTDIR) puts the program, its man page and its desktop entry where a package would, and
+// (DESTDIR) puts the program, its man pages and its desktop entry where a package would, and
 // the installed program turns a pass report into its timetable like the built one.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -53,7 +53,7 @@ class InstalledProgram : public ::testing::Test {
   const fs::path usr = staging / "usr";
 };
 
-TEST_F(InstalledProgram, LandsWithItsManPageAndDesktopEntry) {
+TEST_F(InstalledProgram, LandsWithItsManPagesAndDesktopEntry) {
   ASSERT_EQ(installInto(staging, fs::path(folder.path()) / "install.log"), 0)
       << fileBytes((fs::path(folder.path()) / "install.log").string());
   struct stat program;
@@ -61,6 +61,8 @@ TEST_F(InstalledProgram, LandsWithItsManPageAndDesktopEntry) {
   EXPECT_TRUE(S_ISREG(program.st_mode) && (program.st_mode & S_IXOTH)) << "pasken runs for all";
   EXPECT_EQ(fileBytes((usr / "share/man/man1/pasken.1").string()),
             fileBytes(PASKEN_SOURCE_FOLDER "/docs/man/pasken.1"));
+  EXPECT_EQ(fileBytes((usr / "share/man/ja/man1/pasken.1").string()),
+            fileBytes(PASKEN_SOURCE_FOLDER "/docs/man/ja/pasken.1"));
   const std::string entry = fileBytes((usr / "share/applications/pasken.desktop").string());
   EXPECT_TRUE(hasLine(entry, "[Desktop Entry]"));
   EXPECT_TRUE(hasLine(entry, "Exec=pasken")) << "the installed program, found on PATH";
