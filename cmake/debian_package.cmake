@@ -1,13 +1,21 @@
-# `cpack -G DEB` in the build folder makes a Debian package of the installed files.
+# `cpack -G DEB` in the build folder makes a Debian package of what `cmake --install` puts in
+# place (cmake/install_posix.cmake), whatever programs and pages that is: the programs
+# stripped, their shared-library dependencies worked out by dpkg-shlibdeps, the manual pages
+# and the changelog compressed (cmake/debian_compress_docs.cmake).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pasken)
-set(CPACK_PACKAGE_VENDOR "Pasken developers")
-set(CPACK_PACKAGE_CONTACT "Pasken developers <pasken@localhost>")
+set(CPACK_PACKAGE_VENDOR "The Pasken developers")
+set(CPACK_PACKAGE_CONTACT "${PASKEN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese satellite timetable from a satellite pass report")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Pasken reads the pass report Satinfo.txt written by a satellite-tracking program,\n keeps the passes above an elevation you choose, merges all satellites by AOS time\n and prints a Shift_JIS timetable and/or writes it to Pasken.txt.")
+  "Pasken reads the pass report Satinfo.txt that a satellite-tracking program\nwrites, keeps the passes above an elevation you choose, merges all satellites\nby AOS time and prints a Japanese (Shift_JIS) timetable, writes it to\nPasken.txt, or both.")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libcups2 (>= 2.4), libcairo2 (>= 1.16), libfontconfig1 (>= 2.14), fonts-ipafont-mincho, libc6, libstdc++6")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The printer's Mincho typeface is found through fontconfig when the program runs: no linker
+# knows of it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian_compress_docs.cmake)
 include(CPack)

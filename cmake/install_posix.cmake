@@ -1,8 +1,29 @@
 # What `cmake --install` puts on a Linux system, and so what the Debian package holds (see
-# cmake/debian_package.cmake): the programs, their manual pages in English and Japanese, and a
-# desktop entry.
+# cmake/debian_package.cmake): the programs, their manual pages in English and Japanese, a
+# desktop entry, and the copyright file and changelog that Debian keeps for every package.
+set(PASKEN_PACKAGE_MAINTAINER "The Pasken developers <pasken@pasken.invalid>" CACHE STRING
+  "Maintainer of the Debian package and of its changelog entries, as \"Name <address>\"")
+
 install(FILES ${PROJECT_SOURCE_DIR}/docs/man/pasken.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/man/ja/pasken.1
   DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/pasken.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The copyright file carries the terms of LICENSE, in Debian's machine-readable format: each
+# line indented by one blank, an empty line written as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE PASKEN_LICENSE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" PASKEN_COPYRIGHT_LINE "${PASKEN_LICENSE}")
+set(PASKEN_COPYRIGHT "${CMAKE_MATCH_1}")
+string(FIND "${PASKEN_LICENSE}" "Permission is hereby granted" PASKEN_LICENSE_TERMS_START)
+string(SUBSTRING "${PASKEN_LICENSE}" ${PASKEN_LICENSE_TERMS_START} -1 PASKEN_LICENSE_TERMS)
+string(REGEX REPLACE "\n+$" "" PASKEN_LICENSE_TERMS "${PASKEN_LICENSE_TERMS}")
+string(REPLACE "\n\n" "\n.\n" PASKEN_LICENSE_TERMS "${PASKEN_LICENSE_TERMS}")
+string(REPLACE "\n" "\n " PASKEN_LICENSE_TERMS " ${PASKEN_LICENSE_TERMS}")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/copyright.in
+  ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in
+  ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pasken)
