@@ -28,6 +28,8 @@ constexpr int windowWidth = 648;
 constexpr int windowHeight = 459;
 constexpr int fontPoints = 18;
 constexpr const char* fontFace = "FixedSys";
+// The program's icon among pasken.exe's resources (packaging/windows/pasken.rc.in).
+constexpr WORD programIconId = 1;
 // The runtime's error for a main window that does not exist.
 constexpr int windowMissing = 1000;
 
@@ -128,7 +130,9 @@ WindowConsole::WindowConsole() {
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = windowProcedure;
   windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  // Test programs that open the window have no icon of their own.
+  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(programIconId));
+  if (!windowClass.hIcon) windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   windowClass.lpszClassName = windowClassName;
