@@ -21,6 +21,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PASKEN_WINDOWS_PREFIXES)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# A Windows program's files stand side by side in its folder: pasken.exe is installed at the
+# top of it, not in bin/.
+set(CMAKE_INSTALL_BINDIR .)
 
 # The tests run under wine, which shows the build host's files on drive Z:; test programs
 # find their data and the built program through it.

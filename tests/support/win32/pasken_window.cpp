@@ -44,13 +44,16 @@ void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
 
 }  // namespace
 
-PaskenWindow::PaskenWindow(const std::string& folder) {
-  STARTUPINFOA startup{};
+PaskenWindow::PaskenWindow(const std::string& folder)
+    : PaskenWindow(wideOf(PASKEN_EXECUTABLE, CP_ACP), wideOf(folder, CP_ACP)) {}
+
+PaskenWindow::PaskenWindow(const std::wstring& program, const std::wstring& folder) {
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  std::string command = "\"" PASKEN_EXECUTABLE "\"";
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+  std::wstring command = L"\"" + program + L"\"";
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                       &startup, &process_))
-    throw std::runtime_error("cannot start " PASKEN_EXECUTABLE);
+    throw std::runtime_error("cannot start the program, error " + std::to_string(GetLastError()));
   auto deadline = Clock::now() + std::chrono::minutes(1);
   while (!window_ && Clock::now() < deadline &&
          WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {

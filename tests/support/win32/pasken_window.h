@@ -19,6 +19,8 @@ class PaskenWindow {
  public:
   // Starts PASKEN_EXECUTABLE with `folder` as its current folder and waits for its window.
   explicit PaskenWindow(const std::string& folder);
+  // The same for the program `program`; both paths may hold any character.
+  PaskenWindow(const std::wstring& program, const std::wstring& folder);
   ~PaskenWindow();  // a program still running is ended
   PaskenWindow(const PaskenWindow&) = delete;
   PaskenWindow& operator=(const PaskenWindow&) = delete;

@@ -1,0 +1,22 @@
+cmake_minimum_required(VERSION 3.20)
+# Fails unless the Windows program PROGRAM imports only DLLs that come with Windows, as objdump
+# (OBJDUMP) lists them: the compiler's runtime must be linked in, not needed as a DLL beside it.
+execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE dump RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} -p ${PROGRAM} failed")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+if(NOT imports)
+  message(FATAL_ERROR "no imported DLL found in ${PROGRAM}")
+endif()
+set(system_dlls advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll
+    ole32.dll shell32.dll user32.dll winspool.drv)
+foreach(import IN LISTS imports)
+  string(REPLACE "DLL Name: " "" dll "${import}")
+  string(STRIP "${dll}" dll)
+  string(TOLOWER "${dll}" name)
+  if(NOT name IN_LIST system_dlls AND NOT name MATCHES "^api-ms-win-")
+    message(FATAL_ERROR "${PROGRAM} needs ${dll}, which Windows does not have")
+  endif()
+  message(STATUS "imports ${dll}")
+endforeach()
