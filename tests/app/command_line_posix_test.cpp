@@ -90,43 +90,41 @@ class JapaneseLocales : public CommandLine {
   TemporaryFolder locales;
 };
 
-struct JapaneseCase {
-  const char* charset;   // of the locale, as localedef and iconv name it
-  const char* variable;  // the setting that names the locale
-};
-
-class JapaneseHelp : public JapaneseLocales, public ::testing::WithParamInterface<JapaneseCase> {};
-
-TEST_P(JapaneseHelp, IsInJapaneseInTheLocalesCharacterSet) {
-  const JapaneseCase c = GetParam();
-  const RunResult result = run({"--help"}, inLocale(japaneseLocale(c.charset), c.variable));
+// The Japanese usage, in the character set `charset`, on standard output and nothing else.
+void expectJapaneseHelp(const RunResult& result, const char* charset) {
   EXPECT_EQ(result.exitStatus, 0);
-  const std::string usage = cp932ToUtf8(charsetToCp932(result.transcript, c.charset));
+  const std::string usage = cp932ToUtf8(charsetToCp932(result.transcript, charset));
   EXPECT_EQ(usage.rfind("使い方: pasken\n", 0), 0u) << usage;
   expectUsageOutline(usage);
   for (const char* question : {"無視する最大仰角の値は ?", "プリンタに出力しますか？ [Y/N]?",
                                "ファイルに出力しますか？ [Y/N]?"})
     EXPECT_NE(usage.find(question), std::string::npos) << question;
   EXPECT_EQ(result.standardError, "");
+}
+
+TEST_F(JapaneseLocales, HelpAndUsageErrorAreInJapaneseInAJapaneseLocale) {
+  const std::string locale = japaneseLocale("UTF-8");
+  expectJapaneseHelp(run({"--help"}, inLocale(locale, "LC_ALL")), "UTF-8");
+
+  const RunResult error = run({"--frobnicate"}, inLocale(locale, "LC_ALL"));
+  EXPECT_EQ(error.exitStatus, 64);
+  EXPECT_EQ(error.standardError,
+            "pasken: 受け付けない引数です: '--frobnicate'\n"
+            "'pasken --help' で使い方を表示できます。\n");
+
+  // Japanese messages in a character set that has no Japanese would be nothing but question
+  // marks: the help is in English then.
+  std::vector<std::string> asciiCharacters = inLocale(locale, "LANG");
+  asciiCharacters.push_back("LC_CTYPE=C");
+  const RunResult english = run({"--help"}, asciiCharacters);
+  EXPECT_EQ(english.exitStatus, 0);
+  EXPECT_EQ(english.transcript.rfind("Usage: pasken\n", 0), 0u) << english.transcript;
   expectFilesUntouched();
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, JapaneseHelp,
-                         ::testing::Values(JapaneseCase{"UTF-8", "LC_ALL"},
-                                           JapaneseCase{"EUC-JP", "LANG"}),
-                         [](const ::testing::TestParamInfo<JapaneseCase>& info) {
-                           return std::string(info.param.variable) +
-                                  (info.param.charset[0] == 'U' ? "Utf8" : "EucJp");
-                         });
-
-// Japanese messages in a character set that has no Japanese would be nothing but question
-// marks: the help is in English then.
-TEST_F(JapaneseLocales, HelpIsInEnglishWhenTheCharacterSetCannotShowJapanese) {
-  std::vector<std::string> environment = inLocale(japaneseLocale("UTF-8"), "LANG");
-  environment.push_back("LC_CTYPE=C");
-  const RunResult result = run({"--help"}, environment);
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.transcript.rfind("Usage: pasken\n", 0), 0u) << result.transcript;
+TEST_F(JapaneseLocales, HelpIsInTheLocalesCharacterSet) {
+  expectJapaneseHelp(run({"--help"}, inLocale(japaneseLocale("EUC-JP"), "LANG")), "EUC-JP");
+  expectFilesUntouched();
 }
 
 struct WrongCommandLine {
@@ -156,15 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCommandLine{"AfterHelp", {"--help", "extra"}, "extra"},
                       WrongCommandLine{"AfterBothOptions", {"--version", "--help", "-v"}, "-v"}),
     [](const ::testing::TestParamInfo<WrongCommandLine>& info) { return info.param.name; });
-
-TEST_F(JapaneseLocales, UsageErrorIsInJapaneseInAJapaneseLocale) {
-  const RunResult result = run({"--frobnicate"}, inLocale(japaneseLocale("UTF-8"), "LC_ALL"));
-  EXPECT_EQ(result.exitStatus, 64);
-  EXPECT_EQ(result.standardError,
-            "pasken: 受け付けない引数です: '--frobnicate'\n"
-            "'pasken --help' で使い方を表示できます。\n");
-  expectFilesUntouched();
-}
 
 // A help that cannot be written is an error, not a success.
 TEST_F(CommandLine, HelpThatCannotBeWrittenEndsWithStatus1) {
