@@ -46,13 +46,17 @@ bool hasCrLfLines(const std::string& text) {
   return !text.empty() && text.ends_with("\r\n");
 }
 
+// Besides these, only other programs of Pasken's may stand in the folder: no DLL.
 TEST(UnzippedPackage, HoldsTheProgramTheReadMeTheLicenceAndTheSample) {
-  std::set<fs::path> files;
+  std::set<fs::path> others;
   for (const auto& entry : fs::recursive_directory_iterator(unzipped))
-    files.insert(fs::relative(entry.path(), unzipped));
-  const std::set<fs::path> expected = {L"pasken.exe", L"はじめにお読みください.txt", L"LICENSE.txt",
-                                       L"sample", fs::path(L"sample") / L"Satinfo.txt"};
-  EXPECT_EQ(files, expected) << "nothing else: no DLL beside the program";
+    others.insert(fs::relative(entry.path(), unzipped));
+  for (const fs::path& file :
+       {fs::path(L"pasken.exe"), fs::path(L"はじめにお読みください.txt"), fs::path(L"LICENSE.txt"),
+        fs::path(L"sample"), fs::path(L"sample") / L"Satinfo.txt"})
+    EXPECT_EQ(others.erase(file), 1u) << file.string();
+  for (const fs::path& other : others)
+    EXPECT_TRUE(other.extension() == L".exe" && other.parent_path().empty()) << other.string();
   EXPECT_EQ(bytesOf(unzipped / L"sample" / L"Satinfo.txt"),
             fileBytes(data + "/satinfo-2digit.txt"));
 }
