@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view helpOption = "--help";
 constexpr std::string_view versionOption = "--version";
-constexpr std::string_view versionText = "pasken 2.0.0\n";
+constexpr std::string_view versionText = "pasken " PASKEN_VERSION "\n";
 
 // Writes all of `text`; false when the stream refuses it (a full disk, a closed pipe).
 bool writeAll(std::FILE* stream, std::string_view text) {

@@ -21,7 +21,7 @@ written to Pasken.txt in the current folder, or both. It asks three questions:
   2. whether to print (only N or n turns printing off);
   3. whether to write Pasken.txt (only Y or y writes it).
 A run that reaches its end leaves Satinfo.txt empty, so that each report is
-turned into a timetable once. Its work file, work.dat, exists only during a run.
+turned into a timetable once. The work file work.dat exists only during a run.
 
 In a terminal it is an 80-column text console with a line editor; Ctrl+C
 interrupts. When standard input is not a terminal it reads one answer a line:
