@@ -1,6 +1,6 @@
 # pasken.exe's resources, as a Windows program has them (packaging/windows/pasken.rc.in): its
 # own icon, drawn at build time by a small program of the build host
-# (packaging/windows/draw_icon.cpp), version information and an application manifest.
+# (packaging/draw_icon.cpp), version information and an application manifest.
 enable_language(RC)
 set(PASKEN_WINDOWS_FILES ${PROJECT_BINARY_DIR}/packaging)
 
@@ -10,8 +10,8 @@ set(PASKEN_ICON_TOOL ${PASKEN_WINDOWS_FILES}/draw_icon)
 set(PASKEN_ICON_FILE ${PASKEN_WINDOWS_FILES}/pasken.ico)
 add_custom_command(OUTPUT ${PASKEN_ICON_TOOL}
   COMMAND ${PASKEN_HOST_CXX} -std=c++17 -O2 -Wall -Wextra -o ${PASKEN_ICON_TOOL}
-          ${PROJECT_SOURCE_DIR}/packaging/windows/draw_icon.cpp
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/windows/draw_icon.cpp
+          ${PROJECT_SOURCE_DIR}/packaging/draw_icon.cpp
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/draw_icon.cpp
   COMMENT "Building the icon tool for the build host")
 add_custom_command(OUTPUT ${PASKEN_ICON_FILE}
   COMMAND ${PASKEN_ICON_TOOL} ${PASKEN_ICON_FILE}

@@ -1,6 +1,6 @@
 // Pasken installed as a Linux program: `cmake --install` of this build into a staging folder
-// (DESTDIR) puts the program, its man pages and its desktop entry where a package would, and
-// the installed program turns a pass report into its timetable like the built one.
+// (DESTDIR) puts the program, its man pages and its desktop entry with its icon where a package
+// would, and the installed program turns a pass report into its timetable like the built one.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -53,7 +53,7 @@ class InstalledProgram : public ::testing::Test {
   const fs::path usr = staging / "usr";
 };
 
-TEST_F(InstalledProgram, LandsWithItsManPagesAndDesktopEntry) {
+TEST_F(InstalledProgram, LandsWithItsManPagesAndDesktopEntryWithItsIcon) {
   ASSERT_EQ(installInto(staging, fs::path(folder.path()) / "install.log"), 0)
       << fileBytes((fs::path(folder.path()) / "install.log").string());
   struct stat program;
@@ -67,6 +67,12 @@ TEST_F(InstalledProgram, LandsWithItsManPagesAndDesktopEntry) {
   EXPECT_TRUE(hasLine(entry, "[Desktop Entry]"));
   EXPECT_TRUE(hasLine(entry, "Exec=pasken")) << "the installed program, found on PATH";
   EXPECT_TRUE(hasLine(entry, "Terminal=true")) << "opened in a terminal";
+  // The icon that the entry names, where icon themes look for it: a PNG image of 32 by 32.
+  EXPECT_TRUE(hasLine(entry, "Icon=pasken"));
+  const std::string icon = fileBytes((usr / "share/icons/hicolor/32x32/apps/pasken.png").string());
+  EXPECT_EQ(icon.substr(0, 8), "\x89PNG\r\n\x1A\n");
+  EXPECT_EQ(icon.substr(8, 16), std::string("\0\0\0\x0DIHDR\0\0\0\x20\0\0\0\x20", 16))
+      << "32 by 32";
 }
 
 TEST_F(InstalledProgram, PaskenReportLandsWithItsManPageAndRuns) {

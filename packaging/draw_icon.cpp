@@ -1,13 +1,14 @@
-// Draws Pasken's icon and writes it as a Windows icon file: one 32 by 32 image in the 16
-// colours of the standard Windows palette, with a transparency mask. The picture is a
-// timetable sheet under the arc of an orbit, with a satellite on it.
+// Draws Pasken's icon, 32 by 32 in the 16 colours of the standard Windows palette: a timetable
+// sheet under the arc of an orbit, with a satellite on it. Writes it as a Windows icon file
+// (with its transparency mask), for pasken.rc to put into pasken.exe, or as a PNG image with
+// transparency, for the Linux desktop entry.
 //
-// A program of the build host: the Windows build runs it to make the icon that pasken.rc
-// puts into pasken.exe. Usage: draw_icon OUTPUT.ico
+// A program of the build host, which the build runs. Usage: draw_icon OUTPUT.ico|OUTPUT.png
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -166,22 +167,84 @@ std::vector<std::uint8_t> iconFile(const Picture& picture) {
   return bytes;
 }
 
+void putBigEndian32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back((value >> shift) & 0xFF);
+}
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (std::size_t n = 0; n < size; ++n) {
+    crc ^= data[n];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+void putChunk(std::vector<std::uint8_t>& bytes, const char* type,
+              const std::vector<std::uint8_t>& data) {
+  putBigEndian32(bytes, std::uint32_t(data.size()));
+  std::vector<std::uint8_t> typed(type, type + 4);
+  typed.insert(typed.end(), data.begin(), data.end());
+  bytes.insert(bytes.end(), typed.begin(), typed.end());
+  putBigEndian32(bytes, crc32(typed.data(), typed.size()));
+}
+
+// The PNG image: red, green, blue and opacity a pixel, its rows in one zlib stream of a single
+// uncompressed block (the whole image is 4,128 bytes).
+std::vector<std::uint8_t> pngFile(const Picture& picture) {
+  std::vector<std::uint8_t> rows;
+  for (const auto& row : picture) {
+    rows.push_back(0);  // no filter
+    for (int index : row) {
+      const auto& colour = palette[index == transparent ? 0 : index];
+      rows.insert(rows.end(), colour.begin(), colour.end());
+      rows.push_back(index == transparent ? 0 : 0xFF);
+    }
+  }
+  std::uint32_t sum = 1, sums = 0;  // the Adler-32 checksum of the rows
+  for (std::uint8_t byte : rows) {
+    sum = (sum + byte) % 65521;
+    sums = (sums + sum) % 65521;
+  }
+  std::vector<std::uint8_t> stream = {0x78, 0x01, 0x01};  // zlib header; the last block, stored
+  put16(stream, unsigned(rows.size()));
+  put16(stream, unsigned(~rows.size() & 0xFFFF));
+  stream.insert(stream.end(), rows.begin(), rows.end());
+  putBigEndian32(stream, sums << 16 | sum);
+
+  std::vector<std::uint8_t> header;
+  putBigEndian32(header, size);
+  putBigEndian32(header, size);
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits a channel, with opacity
+  std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  putChunk(bytes, "IHDR", header);
+  putChunk(bytes, "IDAT", stream);
+  putChunk(bytes, "IEND", {});
+  return bytes;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: draw_icon OUTPUT.ico\n");
+  const std::string output = argc == 2 ? argv[1] : "";
+  if (!endsWith(output, ".ico") && !endsWith(output, ".png")) {
+    std::fprintf(stderr, "usage: draw_icon OUTPUT.ico|OUTPUT.png\n");
     return 64;
   }
-  const std::vector<std::uint8_t> bytes = iconFile(draw());
-  std::FILE* file = std::fopen(argv[1], "wb");
+  const std::vector<std::uint8_t> bytes =
+      endsWith(output, ".ico") ? iconFile(draw()) : pngFile(draw());
+  std::FILE* file = std::fopen(output.c_str(), "wb");
   if (!file) {
-    std::perror(argv[1]);
+    std::perror(output.c_str());
     return 1;
   }
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   if (std::fclose(file) != 0 || !written) {
-    std::perror(argv[1]);
+    std::perror(output.c_str());
     return 1;
   }
   return 0;
