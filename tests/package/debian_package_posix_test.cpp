@@ -128,18 +128,26 @@ TEST_F(DebianPackage, HoldsAStrippedProgramCompressedPagesAndTheCopyright) {
   EXPECT_EQ(terms, license.substr(license.find("Permission is hereby granted")));
 }
 
-// man renders both pages from the package without a complaint, as lintian runs it.
+struct PackagedPage {
+  const char* path;      // under usr/share
+  const char* synopsis;  // the start of its synopsis as man shows it
+};
+
+// man renders every page from the package without a complaint, as lintian runs it.
 TEST_F(DebianPackage, ManualPagesRender) {
-  for (const char* page : {"man/man1/pasken.1.gz", "man/ja/man1/pasken.1.gz"}) {
-    const fs::path path = root / "usr/share" / page;
+  for (const PackagedPage& page :
+       {PackagedPage{"man/man1/pasken.1.gz", "pasken [--help | --version]"},
+        PackagedPage{"man/ja/man1/pasken.1.gz", "pasken [--help | --version]"},
+        PackagedPage{"man/man1/pasken-report.1.gz", "pasken-report (--station"}}) {
+    const fs::path path = root / "usr/share" / page.path;
     const std::string environment = "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 ";
     const CommandResult warnings = outputOf(environment + "man --warnings -E UTF-8 -l -Tutf8 -Z " +
                                             quoted(path) + " 2>&1 >/dev/null");
-    EXPECT_EQ(warnings.exitStatus, 0) << page;
-    EXPECT_EQ(warnings.output, "") << page;
+    EXPECT_EQ(warnings.exitStatus, 0) << page.path;
+    EXPECT_EQ(warnings.output, "") << page.path;
     const CommandResult shown = outputOf(environment + "man -l " + quoted(path) + " 2>&1");
-    EXPECT_EQ(shown.exitStatus, 0) << page;
-    EXPECT_NE(shown.output.find("pasken [--help | --version]"), std::string::npos) << shown.output;
+    EXPECT_EQ(shown.exitStatus, 0) << page.path;
+    EXPECT_NE(shown.output.find(page.synopsis), std::string::npos) << shown.output;
   }
 }
 
