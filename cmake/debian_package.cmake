@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_VENDOR "The Pasken developers")
 set(CPACK_PACKAGE_CONTACT "${PASKEN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese satellite timetable from a satellite pass report")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Pasken reads the pass report Satinfo.txt that a satellite-tracking program\nwrites, keeps the passes above an elevation you choose, merges all satellites\nby AOS time and prints a Japanese (Shift_JIS) timetable, writes it to\nPasken.txt, or both.")
+  "Pasken reads the pass report Satinfo.txt that a satellite-tracking program\nwrites, keeps the passes above an elevation you choose, merges all satellites\nby AOS time and prints a Japanese (Shift_JIS) timetable, writes it to\nPasken.txt, or both.\n\npasken-report writes that pass report itself: it computes the passes over a\nstation from two-line orbital elements (SGP4/SDP4), and reads Gpredict's\nsatellite and station files too.")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
