@@ -46,7 +46,7 @@ bool hasCrLfLines(const std::string& text) {
   return !text.empty() && text.ends_with("\r\n");
 }
 
-// Besides these, only other programs of Pasken's may stand in the folder: no DLL.
+// These and nothing else: no DLL, and no pasken-report.exe, a tool for Linux users.
 TEST(UnzippedPackage, HoldsTheProgramTheReadMeTheLicenceAndTheSample) {
   std::set<fs::path> others;
   for (const auto& entry : fs::recursive_directory_iterator(unzipped))
@@ -55,8 +55,7 @@ TEST(UnzippedPackage, HoldsTheProgramTheReadMeTheLicenceAndTheSample) {
        {fs::path(L"pasken.exe"), fs::path(L"はじめにお読みください.txt"), fs::path(L"LICENSE.txt"),
         fs::path(L"sample"), fs::path(L"sample") / L"Satinfo.txt"})
     EXPECT_EQ(others.erase(file), 1u) << file.string();
-  for (const fs::path& other : others)
-    EXPECT_TRUE(other.extension() == L".exe" && other.parent_path().empty()) << other.string();
+  for (const fs::path& other : others) ADD_FAILURE() << "also " << other.string();
   EXPECT_EQ(bytesOf(unzipped / L"sample" / L"Satinfo.txt"),
             fileBytes(data + "/satinfo-2digit.txt"));
 }
