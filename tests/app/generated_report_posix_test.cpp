@@ -59,7 +59,8 @@ TEST_P(PassCount, GivesPagesOf29Rows) {
   EXPECT_FALSE(fs::exists(path("work.dat")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Timetables, PassCount, ::testing::Values(1, 29, 30, 58, 1024, 1025));
+INSTANTIATE_TEST_SUITE_P(Timetables, PassCount, ::testing::Values(1, 29, 30, 58, 1024, 1025),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(GeneratedRun, StopsAtThe1026thKeptPass) {
   const std::string report = generatedReport(title, interleavedSections(1026, 3));

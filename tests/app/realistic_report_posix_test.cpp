@@ -73,7 +73,8 @@ TEST_P(BigReport, StopsAtThe1026thKeptPass) {
   EXPECT_FALSE(fs::exists(path("work.dat")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, BigReport, ::testing::Values(0, 4));
+INSTANTIATE_TEST_SUITE_P(Thresholds, BigReport, ::testing::Values(0, 4),
+                         ::testing::PrintToStringParamName());
 
 // Without a printer the first printed line fails; the file is still written, and the report
 // is kept for a run that can print it.

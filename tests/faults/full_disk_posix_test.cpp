@@ -144,7 +144,8 @@ TEST_P(TimetableRoom, WhilePasken_txtIsWrittenKeepsTheItemsBeforeTheFullDisk) {
 }
 
 // No room at all: the first item of the page mark fails; one page: the disk fills on page 2.
-INSTANTIATE_TEST_SUITE_P(Pages, TimetableRoom, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Pages, TimetableRoom, ::testing::Values(0, 1),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pasken

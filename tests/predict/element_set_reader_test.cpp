@@ -9,6 +9,7 @@
 #include "predict/civil_time.h"
 #include "predict/report_error.h"
 #include "tests/predict/fixture_reports.h"
+#include "tests/support/case_names.h"
 #include "tests/support/temporary_folder.h"
 
 namespace pasken::predict {
@@ -137,11 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSet{"two name lines", "ISS\nZARYA\n" + issLine1 + "\n" + issLine2,
                "sets.txt:2: line 1 of an element set expected after the name line"},
         BadSet{"no set at all", "\n\n", "sets.txt: no element set in the file"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    [](const auto& info) { return testing::caseName(info.param.what); });
 
 }  // namespace
 }  // namespace pasken::predict

@@ -6,6 +6,7 @@
 
 #include "predict/civil_time.h"
 #include "tests/predict/fixture_reports.h"
+#include "tests/support/case_names.h"
 #include "tests/support/temporary_folder.h"
 
 namespace pasken::predict {
@@ -48,7 +49,8 @@ TEST_P(WholeReport, IsMadeAgainByteForByteFromItsFigures) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, WholeReport,
                          ::testing::Values(FixtureReport{"satinfo-2digit.txt", 2, false},
                                            FixtureReport{"satinfo-4digit.txt", 2, true},
-                                           FixtureReport{"satinfo-big.txt", 5, false}));
+                                           FixtureReport{"satinfo-big.txt", 5, false}),
+                         [](const auto& info) { return testing::caseName(info.param.file); });
 
 PassEvent sampleEvent() {
   PassEvent event;

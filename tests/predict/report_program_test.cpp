@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "tests/predict/fixture_reports.h"
+#include "tests/support/case_names.h"
 #include "tests/support/temporary_folder.h"
 
 namespace pasken::predict {
@@ -178,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, AgainstTheLists,
                                                     "satinfo-2digit.txt", "passes-10sats-2days.tsv",
                                                     117},
                                            WholeRun{"tle-43sats-2018-01.txt", 5, "satinfo-big.txt",
-                                                    "passes-big.tsv", 1199}));
+                                                    "passes-big.tsv", 1199}),
+                         [](const auto& info) { return testing::caseName(info.param.elements); });
 
 TEST(WholeRun, FourDigitYearsGiveTheFixturesLongLines) {
   std::vector<std::string> arguments =
@@ -305,11 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                65,
                "90001 (90001): it does not rise above the horizon in the span; left out\n"
                "pasken-report: no satellite has a pass in the span; no report written"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    [](const auto& info) { return testing::caseName(info.param.what); });
 
 TEST(WholeRun, AReportNotYetReadIsKeptUnlessForced) {
   testing::TemporaryFolder folder;

@@ -65,7 +65,8 @@ TEST_P(GeneratedRun, WritesPagesOf29Rows) {
   EXPECT_FALSE(fs::exists(path("work.dat")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Passes, GeneratedRun, ::testing::Values(30, 1024));
+INSTANTIATE_TEST_SUITE_P(Passes, GeneratedRun, ::testing::Values(30, 1024),
+                         ::testing::PrintToStringParamName());
 
 // The big report keeps 1,036 passes at 4 degrees: the 1026th finds no slot, and the error
 // handler's pause waits for a key before the program ends, leaving the report as it was.
