@@ -14,8 +14,15 @@ namespace pasken {
 
 namespace {
 
-// The character set of the user's locale (LC_CTYPE), e.g. "UTF-8".
-std::string terminalCharset() { return nl_langinfo(CODESET); }
+// The character set in which the consoles show text and read what is typed: the locale's
+// (LC_CTYPE), e.g. "UTF-8" or "ISO-8859-1"; UTF-8 when that is only ASCII (the C or POSIX
+// locale, or no locale at all, as cron and many service managers start programs), in which
+// none of the program's Japanese text could be shown.
+std::string terminalCharset() {
+  const std::string charset = nl_langinfo(CODESET);
+  const bool ascii = charset == "ANSI_X3.4-1968" || charset == "ASCII" || charset == "US-ASCII";
+  return ascii ? "UTF-8" : charset;
+}
 
 }  // namespace
 

@@ -137,6 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
       return "print_" + spelled(info.param.print) + "_file_" + spelled(info.param.file);
     });
 
+// Without any locale (an empty LC_ALL counts as none) the program's transcript is UTF-8 all
+// the same, the typed answers shown back in it.
+TEST_F(WholeRun, WithoutALocaleTheTranscriptIsUtf8) {
+  give("Satinfo.txt", exampleReport);
+  const RunResult result = runPasken(folder.path(), "10\nN\nN\n", Printer::none,
+                                     {.arguments = {}, .environment = {"LC_ALL="}});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.transcript, openingTranscript("10", "N", "N") + orderingTranscript);
+  EXPECT_FALSE(exists("Pasken.txt"));
+  expectReportConsumed();
+}
+
 TEST_F(WholeRun, PrintsNothingWithoutAKeptPass) {
   give("Satinfo.txt", exampleReport);
   const InProcessRun result = run("42\nY\nY\n");

@@ -21,23 +21,56 @@ std::string outputOf(const std::string& command) {
   return output;
 }
 
+const std::string utf8Transcript =
+    std::string("コンソールの試験\n      名前は ? はい\n[はい]\n      数は ? 5\n 5 \n")
+        .append(79, '-') +
+    " \nあ<\nend\n";
+
 TEST(ProcessConsole, WithoutATerminalTheWindowIsATranscriptOfLines) {
   std::string output =
       outputOf("printf 'はい\\r\\n5\\n' | LANG=C.UTF-8 " + std::string(CONSOLE_PROBE));
-  EXPECT_EQ(output, "コンソールの試験\n      名前は ? はい\n[はい]\n      数は ? 5\n 5 \n" +
-                        std::string(79, '-') + " \nあ<\nend\n");
+  EXPECT_EQ(output, utf8Transcript);
+}
+
+// As cron, systemd units and many containers start programs: no locale at all, or the C
+// locale, whose character set is ASCII. Text then goes out and comes in as UTF-8.
+TEST(ProcessConsole, WithoutALocaleOrInTheCLocaleTextIsUtf8) {
+  for (std::string environment :
+       {"env -i PATH=/usr/bin:/bin", "env -i PATH=/usr/bin:/bin LC_ALL=C",
+        "env -i PATH=/usr/bin:/bin LANG=POSIX", "env -i PATH=/usr/bin:/bin LANG=xx_NOWHERE"}) {
+    std::string output =
+        outputOf("printf 'はい\\n5\\n' | " + environment + " " + std::string(CONSOLE_PROBE));
+    EXPECT_EQ(output, utf8Transcript) << environment;
+  }
+}
+
+// A locale of the test's own, since systems rarely have the ones these tests need.
+std::string makeLocale(const std::string& folder, const std::string& source,
+                       const std::string& charset, const std::string& name) {
+  std::string command = "localedef -c -i " + source + " -f " + charset + " '" + folder + "/" +
+                        name + "' 2>/dev/null; test -d '" + folder + "/" + name + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return "LOCPATH='" + folder + "' LC_ALL=" + name;
+}
+
+// A character set that is not ASCII and not Japanese keeps its own conversion: the Japanese
+// text has no characters there and shows as one '?' a character, both ways.
+TEST(ProcessConsole, InALatinLocaleJapaneseTextIsMarked) {
+  testing::TemporaryFolder folder;
+  std::string locale = makeLocale(folder.path(), "en_US", "ISO-8859-1", "en_US.ISO-8859-1");
+  // "né", then 5, typed in ISO-8859-1
+  std::string output =
+      outputOf("printf 'n\\351\\n5\\n' | " + locale + " " + std::string(CONSOLE_PROBE));
+  EXPECT_EQ(output,
+            std::string("????????\n      ??? ? n?\n[n?]\n      ?? ? 5\n 5 \n").append(79, '-') +
+                " \n?<\nend\n");
 }
 
 TEST(ProcessConsole, InAShiftJisLocaleTheBytesPassThrough) {
-  // A Shift_JIS locale of the test's own, since systems rarely have one.
   testing::TemporaryFolder folder;
-  const std::string& locales = folder.path();
-  ASSERT_EQ(std::system(("localedef -c -i ja_JP -f SHIFT_JIS '" + locales +
-                         "/ja_JP.SJIS' 2>/dev/null; test -d '" + locales + "/ja_JP.SJIS'")
-                            .c_str()),
-            0);
-  std::string output = outputOf("printf '\\202\\315\\n5\\n' | LOCPATH='" + locales +
-                                "' LC_ALL=ja_JP.SJIS " + std::string(CONSOLE_PROBE));
+  std::string locale = makeLocale(folder.path(), "ja_JP", "SHIFT_JIS", "ja_JP.SJIS");
+  std::string output =
+      outputOf("printf '\\202\\315\\n5\\n' | " + locale + " " + std::string(CONSOLE_PROBE));
   // The banner, and the typed はい shown back as the same bytes.
   EXPECT_EQ(output.substr(0, 16),
             "\x83\x52\x83\x93\x83\x5c\x81\x5b\x83\x8b\x82\xcc\x8e\x8e\x8c\xb1");
