@@ -8,6 +8,8 @@ namespace pasken {
 
 // Control codes that editing keys enter as.
 namespace key {
+// F1 to F12: keys that type nothing and edit nothing; like any key, one ends a pause.
+inline constexpr int functionKey = 0;
 inline constexpr int interrupt = 3;  // Ctrl+C
 inline constexpr int deleteKey = 4;
 inline constexpr int eraseToEnd = 5;  // Ctrl+E
@@ -20,6 +22,7 @@ inline constexpr int pageUp = 19;
 inline constexpr int pageDown = 20;
 inline constexpr int end = 21;
 inline constexpr int cancelLine = 24;  // Ctrl+X
+inline constexpr int escape = 27;
 inline constexpr int right = 28;
 inline constexpr int left = 29;
 inline constexpr int up = 30;

@@ -11,8 +11,20 @@ constexpr char del = 0x7F;
 
 bool isText(unsigned char byte) { return byte >= 0x20 && byte != del; }
 
+// The numbers of "ESC [ n ~" that terminals send for F1 to F12 (11 to 15 in rxvt's style,
+// 15 and on in xterm's), and for the shifted ones (25 to 34).
+bool isFunctionKeyNumber(std::string_view number) {
+  for (std::string_view known : {"11", "12", "13", "14", "15", "17", "18", "19", "20", "21",
+                                 "23", "24", "25", "26", "28", "29", "31", "32", "33", "34"}) {
+    if (number == known) return true;
+  }
+  return false;
+}
+
+constexpr int noKey = -1;
+
 // The key of a CSI sequence "ESC [ parameters final" ("ESC O final" with no parameters);
-// 0 for a key that the window does not know.
+// noKey for a key that the window does not know.
 int csiKey(std::string_view parameters, char final) {
   std::string_view first = parameters.substr(0, parameters.find(';'));
   bool shifted = parameters.find(";2") != std::string_view::npos;
@@ -29,6 +41,11 @@ int csiKey(std::string_view parameters, char final) {
       return shifted ? key::clear : key::home;
     case 'F':
       return key::end;
+    case 'P':  // F1 to F4, as xterm sends them with a modifier
+    case 'Q':
+    case 'R':
+    case 'S':
+      return key::functionKey;
     case '~':
       if (first == "1" || first == "7") return shifted ? key::clear : key::home;
       if (first == "2") return key::insert;
@@ -36,10 +53,15 @@ int csiKey(std::string_view parameters, char final) {
       if (first == "4" || first == "8") return key::end;
       if (first == "5") return key::pageUp;
       if (first == "6") return key::pageDown;
-      return 0;
+      if (isFunctionKeyNumber(first)) return key::functionKey;
+      return noKey;
     default:
-      return 0;
+      return noKey;
   }
+}
+
+void pushKey(int code, KeyQueue& queue) {
+  if (code != noKey) queue.push(static_cast<std::uint8_t>(code));
 }
 
 // The length of the UTF-8 character that `lead` starts.
@@ -74,20 +96,32 @@ std::size_t TerminalKeyDecoder::decodeKey(std::string_view bytes, KeyQueue& queu
   return 1;
 }
 
-// ESC [ (parameters 0x30-0x3F, intermediates 0x20-0x2F) final, or ESC O final. A lone
-// Escape, and sequences the window has no key for, are dropped.
+// ESC [ (parameters 0x30-0x3F, intermediates 0x20-0x2F) final, ESC O final, or the Linux
+// console's ESC [ [ letter for F1 to F5. Sequences the window has no key for are dropped. An
+// ESC that no sequence follows is the Escape key: alone when nothing followed it in time
+// (`final`), or before a byte that starts no sequence (Alt and a key, or two keys typed fast).
 std::size_t TerminalKeyDecoder::decodeEscape(std::string_view bytes, KeyQueue& queue, bool final) {
-  if (bytes.size() < 2) return final ? 1 : 0;
+  auto escapeAlone = [&] {
+    queue.push(key::escape);
+    return std::size_t{1};
+  };
+  if (bytes.size() < 2) return final ? escapeAlone() : 0;
   if (bytes[1] == 'O') {
-    if (bytes.size() < 3) return final ? 2 : 0;
-    if (int code = csiKey("", bytes[2])) queue.push(code);
+    if (bytes.size() < 3) return final ? escapeAlone() : 0;
+    pushKey(csiKey("", bytes[2]), queue);
     return 3;
   }
-  if (bytes[1] != '[') return 1;  // Escape itself, then whatever follows as its own key
+  if (bytes[1] != '[') return escapeAlone();
+  if (bytes.size() < 3) return final ? escapeAlone() : 0;
+  if (bytes[2] == '[') {
+    if (bytes.size() < 4) return final ? 3 : 0;
+    if (bytes[3] >= 'A' && bytes[3] <= 'E') queue.push(key::functionKey);
+    return 4;
+  }
   std::size_t end = 2;
   while (end < bytes.size() && bytes[end] >= 0x20 && bytes[end] <= 0x3F) ++end;
   if (end == bytes.size()) return final ? end : 0;
-  if (int code = csiKey(bytes.substr(2, end - 2), bytes[end])) queue.push(code);
+  pushKey(csiKey(bytes.substr(2, end - 2), bytes[end]), queue);
   return end + 1;
 }
 

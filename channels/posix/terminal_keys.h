@@ -19,7 +19,8 @@ class TerminalKeyDecoder {
   void decode(std::string_view bytes, KeyQueue& queue);
   // True while the end of what was decoded may still be the start of a key.
   bool holdsPartialKey() const { return !pending_.empty(); }
-  // Decodes what is kept as it stands: the keys that did not come complete are dropped.
+  // Decodes what is kept as it stands, when nothing more came in a short while: an ESC alone
+  // is the Escape key; the other keys that did not come complete are dropped.
   void flush(KeyQueue& queue);
 
  private:

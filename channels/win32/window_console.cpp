@@ -66,6 +66,7 @@ int editingKeyCode(WPARAM virtualKey) {
     case VK_END:
       return key::end;
   }
+  if (virtualKey >= VK_F1 && virtualKey <= VK_F12) return key::functionKey;
   return -1;
 }
 
@@ -207,6 +208,11 @@ LRESULT WindowConsole::handle(UINT message, WPARAM w, LPARAM l) {
       typed_.push_back(static_cast<std::uint8_t>(code));
       return 0;
     }
+    case WM_SYSKEYDOWN:  // F10 comes as a system key: it would open the menu, which a
+                         // console has none of
+      if (w != VK_F10) break;
+      typed_.push_back(key::functionKey);
+      return 0;
     case WM_SETFOCUS:
       CreateCaret(window_, nullptr, cellWidth_, cellHeight_ / 8 + 1);
       placeCaret();

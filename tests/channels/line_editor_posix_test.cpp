@@ -69,8 +69,8 @@ TEST(LineEditor, EditingKeys) {
       {"Clear", "abcdef" + left + left + k(key::clear) + "x", "x"},
       {"Ctrl+E", "abcdef" + left + left + k(key::eraseToEnd) + "x", "abcdx"},
       {"ignored keys",
-       "a" + k(key::up) + k(key::down) + k(key::pageUp) + k(key::pageDown) + k(9) + k(27) + k(1) +
-           "b",
+       "a" + k(key::up) + k(key::down) + k(key::pageUp) + k(key::pageDown) + k(9) + k(key::escape) +
+           k(key::functionKey) + k(1) + "b",
        "ab"},
       {"a double-byte character", a + i, a + i},
       {"Left over a double-byte character", a + left + "b", "b" + a},

@@ -40,10 +40,52 @@ TEST(TerminalKeys, EditingKeysBecomeTheirControlCodes) {
   }
 }
 
-TEST(TerminalKeys, UnknownSequencesAndALoneEscapeAreDropped) {
-  EXPECT_EQ(decoded("\x1b[15~a"), std::vector<int>{'a'});  // F5
-  EXPECT_EQ(decoded("\x1b"), std::vector<int>{});
-  EXPECT_EQ(decoded("\x1bx"), std::vector<int>{'x'});  // Alt+x: the x
+TEST(TerminalKeys, UnknownSequencesAreDropped) {
+  EXPECT_EQ(decoded("\x1b[200~a"), std::vector<int>{'a'});     // the start of a paste
+  EXPECT_EQ(decoded("\x1b[Ia\x1bOz"), std::vector<int>{'a'});  // focus in; no such key
+  EXPECT_EQ(decoded("\x1b[1;2"), std::vector<int>{});          // never completed
+}
+
+// Escape and the function keys are keys of their own: a pause takes them, the line editor
+// types nothing for them.
+TEST(TerminalKeys, EscapeAndFunctionKeysAreKeys) {
+  struct Case {
+    const char* name;
+    const char* bytes;
+    std::vector<int> codes;
+  };
+  const int escape = key::escape;
+  const int function = key::functionKey;
+  const Case cases[] = {
+      {"Escape alone", "\x1b", {escape}},
+      {"Escape twice", "\x1b\x1b", {escape, escape}},
+      {"Alt+x, or Escape and x typed fast", "\x1bx", {escape, 'x'}},
+      {"Escape before an editing key", "\x1b\x1b[D", {escape, key::left}},
+      {"Escape and then O", "\x1bO", {escape, 'O'}},
+      {"Escape and then [", "\x1b[", {escape, '['}},
+      {"F1 to F4, xterm", "\x1bOP\x1bOQ\x1bOR\x1bOS", {function, function, function, function}},
+      {"F1 with Shift, xterm", "\x1b[1;2P", {function}},
+      {"F5 to F12, xterm", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
+       std::vector<int>(8, function)},
+      {"F12 with Ctrl", "\x1b[24;5~", {function}},
+      {"F1 to F4, rxvt", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~", std::vector<int>(4, function)},
+      {"F1 and F5, Linux console", "\x1b[[A\x1b[[E", {function, function}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decoded(c.bytes), c.codes) << c.name;
+}
+
+// Only what has not come complete when the terminal stays silent is Escape: an ESC at the end
+// of one read is held for the next.
+TEST(TerminalKeys, AnEscapeAtTheEndOfAReadWaitsForItsSequence) {
+  TerminalKeyDecoder decoder("UTF-8");
+  KeyQueue queue;
+  decoder.decode("a\x1b", queue);
+  EXPECT_TRUE(decoder.holdsPartialKey());
+  decoder.decode("OP", queue);
+  EXPECT_FALSE(decoder.holdsPartialKey());
+  decoder.decode("\x1b", queue);
+  decoder.flush(queue);
+  EXPECT_EQ(drain(queue), (std::vector<int>{'a', key::functionKey, key::escape}));
 }
 
 TEST(TerminalKeys, TypedTextBecomesShiftJis) {

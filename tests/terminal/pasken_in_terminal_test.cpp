@@ -65,8 +65,8 @@ struct PaskenRun : TerminalRun {
 
   // A report waits for a key: the key ends the run with `status`, the terminal given back and
   // the pass report as it was.
-  void expectEndAfterAKey(int status, const std::string& report) {
-    terminal().press({"Enter"});
+  void expectEndAfterAKey(int status, const std::string& report, const std::string& key = "Enter") {
+    terminal().press({key});
     ASSERT_TRUE(waitForEnd()) << terminal().screenText();
     EXPECT_EQ(exitStatus(), status);
     EXPECT_TRUE(settingsRestored());
@@ -130,6 +130,34 @@ TEST(PaskenInTerminal, AWrongElevationIsAskedAgain) {
   ASSERT_TRUE(run.waitForEnd()) << run.terminal().screenText();
   EXPECT_EQ(run.exitStatus(), 0);
   EXPECT_FALSE(run.exists("Pasken.txt"));
+}
+
+void giveEmptyReport(const std::string& folder) { std::ofstream(folder + "/Satinfo.txt"); }
+
+// Escape and the function keys type nothing into an answer, and each is a key for the error
+// handler's pause.
+TEST(PaskenInTerminal, EscapeAndFunctionKeysTypeNothingAndEndThePause) {
+  for (std::string key : {"Escape", "F1", "F12"}) {
+    PaskenRun run(giveEmptyReport);
+    TmuxSession& terminal = run.terminal();
+    ASSERT_TRUE(terminal.waitForText(elevationQuestion)) << terminal.screenText();
+    terminal.type("1");
+    terminal.press({key});
+    terminal.type("0");
+    ASSERT_TRUE(terminal.waitForText(elevationQuestion + " 10\n")) << key << terminal.screenText();
+    terminal.press({key, "Enter"});
+    run.answer(printQuestion, "N");
+    run.answer(fileQuestion, "N");
+    ASSERT_TRUE(terminal.waitForText("中断しました PASKEN[88行]\n" + pressAnyKey))
+        << key << terminal.screenText();
+    EXPECT_NE(terminal.screenText().find(elevationQuestion + " 10\n" + printQuestion + " N\n" +
+                                         fileQuestion + " N\nSatinfo.txt にデータがありません\n" +
+                                         "Error  44  23\n"),
+              std::string::npos)
+        << key << terminal.screenText();
+    EXPECT_NE(run.programPid(), 0) << key << ": the pause waits";
+    run.expectEndAfterAKey(1, "", key);
+  }
 }
 
 TEST(PaskenInTerminal, CtrlCAtAQuestionEndsTheRunAfterAKey) {

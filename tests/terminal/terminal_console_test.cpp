@@ -104,6 +104,28 @@ TEST(TerminalConsole, EditingALineThatWrapsRedrawsBothRows) {
   }
 }
 
+// Escape and the function keys type nothing; the reports that wait for a key take them.
+TEST(TerminalConsole, EscapeAndFunctionKeysTypeNothingAndEndTheReports) {
+  for (std::string key : {"Escape", "F5"}) {
+    Probe probe;
+    TmuxSession& terminal = probe.terminal();
+    ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+    terminal.type("a");
+    terminal.press({"Escape", "F1", "F5", "F12", "Escape"});
+    terminal.type("b");
+    terminal.press({"Enter"});
+    ASSERT_TRUE(terminal.waitForText("[ab]")) << terminal.screenText();
+    ASSERT_TRUE(terminal.waitForText(numberQuestion)) << terminal.screenText();
+    terminal.press({"C-c"});
+    ASSERT_TRUE(terminal.waitForText(pressAnyKey)) << terminal.screenText();
+    EXPECT_NE(probe.programPid(), 0) << "the interruption waits for a key";
+    terminal.press({key});
+    ASSERT_TRUE(probe.waitForEnd()) << key << terminal.screenText();
+    EXPECT_EQ(probe.exitStatus(), 2) << key;
+    EXPECT_TRUE(probe.settingsRestored()) << key;
+  }
+}
+
 TEST(TerminalConsole, AWrongNumberIsAskedAgain) {
   Probe probe;
   TmuxSession& terminal = probe.terminal();
@@ -170,7 +192,7 @@ TEST(TerminalConsole, AnUntrappedErrorIsReportedAndEndsAfterAKey) {
   terminal.press({"Enter"});
   ASSERT_TRUE(terminal.waitForText(pressAnyKey)) << terminal.screenText();
   EXPECT_EQ(lineWith(terminal.screenText(), "PASKEN"), "PASKEN [3行]:エラー[6]");
-  terminal.press({"Space"});
+  terminal.press({"Escape"});
   ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
   EXPECT_EQ(probe.exitStatus(), 1);
   EXPECT_TRUE(probe.settingsRestored());

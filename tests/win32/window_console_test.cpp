@@ -112,12 +112,14 @@ TEST_F(WindowConsoleTest, TypedCharactersAndEditingKeysEnterTheQueue) {
     WPARAM key;
     int code;
   } typed[] = {
-      {WM_CHAR, 'a', 'a'},       {WM_CHAR, 0x82, 0x82},      {WM_CHAR, 0xA0, 0xA0},
-      {WM_KEYDOWN, VK_LEFT, 29}, {WM_KEYDOWN, VK_RIGHT, 28}, {WM_KEYDOWN, VK_UP, 30},
-      {WM_KEYDOWN, VK_DOWN, 31}, {WM_KEYDOWN, VK_DELETE, 4}, {WM_KEYDOWN, VK_INSERT, 18},
-      {WM_KEYDOWN, VK_HOME, 11}, {WM_KEYDOWN, VK_CLEAR, 12}, {WM_KEYDOWN, VK_PRIOR, 19},
-      {WM_KEYDOWN, VK_NEXT, 20}, {WM_KEYDOWN, VK_END, 21},   {WM_CHAR, '\b', 8},
-      {WM_CHAR, '\r', 13},       {WM_KEYDOWN, VK_SHIFT, -1}, {WM_KEYDOWN, VK_F1, -1},
+      {WM_CHAR, 'a', 'a'},          {WM_CHAR, 0x82, 0x82},      {WM_CHAR, 0xA0, 0xA0},
+      {WM_KEYDOWN, VK_LEFT, 29},    {WM_KEYDOWN, VK_RIGHT, 28}, {WM_KEYDOWN, VK_UP, 30},
+      {WM_KEYDOWN, VK_DOWN, 31},    {WM_KEYDOWN, VK_DELETE, 4}, {WM_KEYDOWN, VK_INSERT, 18},
+      {WM_KEYDOWN, VK_HOME, 11},    {WM_KEYDOWN, VK_CLEAR, 12}, {WM_KEYDOWN, VK_PRIOR, 19},
+      {WM_KEYDOWN, VK_NEXT, 20},    {WM_KEYDOWN, VK_END, 21},   {WM_CHAR, '\b', 8},
+      {WM_CHAR, '\r', 13},          {WM_KEYDOWN, VK_SHIFT, -1}, {WM_CHAR, 27, 27},
+      {WM_KEYDOWN, VK_F1, 0},       {WM_KEYDOWN, VK_F12, 0},    {WM_SYSKEYDOWN, VK_F10, 0},
+      {WM_SYSKEYDOWN, VK_MENU, -1},
   };
   std::vector<int> expected;
   for (const auto& key : typed) {
