@@ -7,35 +7,27 @@
 #include <chrono>
 #include <thread>
 
-#include "channels/charset_conversion.h"
 #include "channels/program_end.h"
 
 namespace pasken {
 
 namespace {
 
-// How long the rest of an escape sequence may take to arrive after its first bytes.
+// How long the rest of an escape sequence may take to arrive after its first bytes; an ESC
+// that nothing follows within it is the Escape key.
 constexpr int keySequenceMilliseconds = 50;
-
-// Control bytes other than the line's own would make the terminal do things the grid does
-// not know of.
-std::string printable(std::string_view text) {
-  std::string result(text);
-  for (char& byte : result) {
-    if ((static_cast<unsigned char>(byte) < 0x20 && byte != '\r' && byte != '\n') || byte == 0x7F) {
-      byte = ' ';
-    }
-  }
-  return result;
-}
 
 }  // namespace
 
 TerminalConsole::TerminalConsole(int input, int output, std::string charset)
-    : input_(input), output_(output), charset_(charset), mode_(input), decoder_(charset) {}
+    : input_(input),
+      output_(output),
+      mode_(input),
+      decoder_(charset),
+      screen_(charset, terminalSizeOf(output)) {}
 
 TerminalConsole::~TerminalConsole() {
-  if (!atLineStart_ && !TerminalMode::endRequested()) writeAll("\r\n");
+  if (!screen_.atLineStart() && !TerminalMode::endRequested()) writeAll("\r\n");
 }
 
 void TerminalConsole::writeAll(std::string_view bytes) {
@@ -50,31 +42,39 @@ void TerminalConsole::writeAll(std::string_view bytes) {
   }
 }
 
-void TerminalConsole::show(const TextGrid&, std::string_view text) {
-  if (text.empty()) return;
-  writeAll(cp932ToCharset(printable(text), charset_));
-  atLineStart_ = text.back() == '\n';
+bool TerminalConsole::followSizeChange() {
+  if (!grid_ || !resizes_.takeChange()) return false;
+  const std::string repainted = screen_.resize(*grid_, terminalSizeOf(output_));
+  writeAll(repainted);
+  return !repainted.empty();
+}
+
+// The grid already holds the text: a screen painted anew for a change of size shows it.
+void TerminalConsole::show(const TextGrid& grid, std::string_view written) {
+  grid_ = &grid;
+  if (written.empty() || followSizeChange()) return;
+  writeAll(screen_.show(written));
 }
 
 void TerminalConsole::moveCursor(const TextGrid& grid, int rowsDown) {
-  const int column = grid.cursor().column;
-  std::string sequence;
-  if (rowsDown < 0) sequence += "\x1b[" + std::to_string(-rowsDown) + "A";
-  if (rowsDown > 0) sequence += "\x1b[" + std::to_string(rowsDown) + "B";
-  sequence += "\r";
-  if (column > 0) sequence += "\x1b[" + std::to_string(column) + "C";
-  writeAll(sequence);
-  atLineStart_ = false;
+  grid_ = &grid;
+  if (followSizeChange()) return;
+  writeAll(screen_.moveCursor(grid, rowsDown));
 }
 
 void TerminalConsole::throwIfClosed() const {
   if (TerminalMode::endRequested()) throw ProgramEnd{exitStatus::interrupted};
 }
 
-void TerminalConsole::readKeys(KeyQueue& queue, int timeoutMilliseconds) {
+bool TerminalConsole::inputReady(int timeoutMilliseconds) {
   pollfd terminal = {input_, POLLIN, 0};
-  int ready = ::poll(&terminal, 1, timeoutMilliseconds);
-  if (ready <= 0) return;  // nothing yet, or a signal: the caller looks again
+  timespec timeout = {timeoutMilliseconds / 1000, (timeoutMilliseconds % 1000) * 1'000'000L};
+  return ::ppoll(&terminal, 1, timeoutMilliseconds < 0 ? nullptr : &timeout, resizes_.waitMask()) >
+         0;
+}
+
+void TerminalConsole::readKeys(KeyQueue& queue, int timeoutMilliseconds) {
+  if (!inputReady(timeoutMilliseconds)) return;  // nothing yet, or a signal: the caller looks again
   char buffer[256];
   ssize_t got = ::read(input_, buffer, sizeof buffer);
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
@@ -84,7 +84,7 @@ void TerminalConsole::readKeys(KeyQueue& queue, int timeoutMilliseconds) {
   }
   decoder_.decode(std::string_view(buffer, got), queue);
   while (decoder_.holdsPartialKey()) {
-    if (::poll(&terminal, 1, keySequenceMilliseconds) <= 0) {
+    if (!inputReady(keySequenceMilliseconds)) {
       decoder_.flush(queue);
       return;
     }
@@ -100,12 +100,14 @@ void TerminalConsole::readKeys(KeyQueue& queue, int timeoutMilliseconds) {
 void TerminalConsole::pollKeys(KeyQueue& queue) {
   throwIfClosed();
   readKeys(queue, 0);
+  followSizeChange();
   throwIfClosed();
 }
 
 void TerminalConsole::waitForKeys(KeyQueue& queue) {
   while (queue.empty()) {
     throwIfClosed();
+    followSizeChange();
     readKeys(queue, -1);
   }
 }

@@ -1,5 +1,6 @@
 // The main window in the user's terminal: the grid's text written as the terminal's
-// characters (the lines stay in its scrollback), the keys read in raw mode, the terminal bell.
+// characters (the lines stay in its scrollback; terminal_screen.h), the keys read in raw mode,
+// the terminal bell. When the terminal's size changes the screen follows from the grid.
 #pragma once
 
 #include <string>
@@ -7,6 +8,8 @@
 #include "channels/console_device.h"
 #include "channels/posix/terminal_keys.h"
 #include "channels/posix/terminal_mode.h"
+#include "channels/posix/terminal_screen.h"
+#include "channels/posix/terminal_size.h"
 
 namespace pasken {
 
@@ -28,15 +31,20 @@ class TerminalConsole : public ConsoleDevice {
   // Reads what the terminal has sent within `timeoutMilliseconds` (-1: until something comes)
   // into the queue.
   void readKeys(KeyQueue& queue, int timeoutMilliseconds);
+  // Waits for input within `timeoutMilliseconds`, woken early by a signal; true when there is.
+  bool inputReady(int timeoutMilliseconds);
+  // Follows a change of the terminal's size; true when that painted the screen anew.
+  bool followSizeChange();
   void throwIfClosed() const;
   void writeAll(std::string_view bytes);
 
   int input_;
   int output_;
-  std::string charset_;
   TerminalMode mode_;
+  ResizeWatch resizes_;
   TerminalKeyDecoder decoder_;
-  bool atLineStart_ = true;
+  TerminalScreen screen_;
+  const TextGrid* grid_ = nullptr;  // the main window's, once it has shown anything
 };
 
 }  // namespace pasken

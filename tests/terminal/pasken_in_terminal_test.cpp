@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 
+#include "tests/support/generated_report.h"
 #include "tests/support/posix/pasken_process.h"
 #include "tests/support/posix/private_print_server.h"
 #include "tests/support/posix/terminal_run.h"
@@ -53,8 +54,10 @@ bool processEnded(int pid) {
 }
 
 struct PaskenRun : TerminalRun {
-  explicit PaskenRun(const std::function<void(const std::string&)>& prepare = copySampleReport)
-      : TerminalRun(PASKEN_EXECUTABLE, 100, prepare) {}
+  // `environment` goes before the command ("LC_ALL=C ").
+  explicit PaskenRun(const std::function<void(const std::string&)>& prepare = copySampleReport,
+                     int columns = 100, const std::string& environment = "")
+      : TerminalRun(environment + PASKEN_EXECUTABLE, columns, prepare) {}
 
   std::string file(const std::string& name) const {
     return contentIfAny(workFolder() + "/" + name);
@@ -116,6 +119,62 @@ TEST(PaskenInTerminal, ACompleteRunAnswered10NYWithTheElevationEdited) {
                                      testing::expectedRows("passes-10sats-2days.tsv", report, 10)));
   EXPECT_FALSE(run.exists("work.dat"));
   EXPECT_EQ(run.file("Satinfo.txt"), "");
+}
+
+// 1,037 passes of which 1,024, as many as the timetable holds, reach 11 degrees: a timetable
+// that ends without the completion line and its wait. At 10 degrees all 1,037 would be kept,
+// one too many for the timetable.
+const std::string fullTitle = "FULL TIMETABLE";
+const std::vector<testing::GeneratedSection> fullSections = testing::interleavedSections(1037, 3);
+void giveFullReport(const std::string& folder) {
+  std::ofstream(folder + "/Satinfo.txt", std::ios::binary)
+      << testing::generatedReport(fullTitle, fullSections);
+}
+
+// In the C locale and a terminal of 60 columns: the Japanese text shows, the double-byte
+// characters typed stand on their cells, the answer's row is cut at the screen's edge, and
+// the answer taken is the one the screen shows.
+TEST(PaskenInTerminal, ARunInTheCLocaleInANarrowTerminal) {
+  PaskenRun run(giveFullReport, 60, "LC_ALL=C ");
+  TmuxSession& terminal = run.terminal();
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion)) << terminal.screenText();
+  terminal.type(std::string("α×").append(40, 'x'));  // the question takes 31 columns
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion + " α × " + std::string(25, 'x') + "\n"))
+      << terminal.screenText();
+  terminal.press({"Home"});
+  terminal.type("11");
+  terminal.press({"C-e"});  // erases the rest
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion + " 11\n")) << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(33, 10)) << terminal.screenText();
+  terminal.press({"Enter"});
+  run.answer(printQuestion, "N");
+  run.answer(fileQuestion, "Y");
+  ASSERT_TRUE(run.waitForEnd()) << terminal.screenText();
+  EXPECT_EQ(run.exitStatus(), 0);
+  std::vector<std::string> screen = terminal.screen();
+  const std::string stars = std::string("     ").append(54, '*');
+  std::vector<std::string> expected = {stars,
+                                       "",
+                                       "                   衛星時刻表印刷プログラム",
+                                       "",
+                                       "         ver 2.0   Pasken satellite timetable",
+                                       "",
+                                       stars,
+                                       "",
+                                       "",
+                                       "",
+                                       elevationQuestion + " 11",
+                                       printQuestion + " N",
+                                       fileQuestion + " Y",
+                                       sortingStarts,
+                                       ""};
+  ASSERT_GE(screen.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(screen.begin(), screen.begin() + expected.size()), expected)
+      << terminal.screenText();
+  EXPECT_EQ(run.file("Pasken.txt"),
+            testing::expectedTimetableFile(fullTitle, testing::expectedRows(fullSections, 11)));
+  EXPECT_EQ(run.file("Satinfo.txt"), "");
+  EXPECT_TRUE(run.settingsRestored());
 }
 
 TEST(PaskenInTerminal, AWrongElevationIsAskedAgain) {

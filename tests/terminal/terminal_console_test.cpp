@@ -17,8 +17,10 @@ const std::string numberQuestion = "      数は ?";
 const std::string pressAnyKey = "任意のキーを押してください";
 
 struct Probe : TerminalRun {
-  explicit Probe(int columns = 100)
-      : TerminalRun(std::string(CONSOLE_PROBE) + " '" + recordFileName() + "'", columns) {}
+  // `environment` goes before the command ("LC_ALL=C ", "env -i PATH=/usr/bin:/bin ").
+  explicit Probe(int columns = 100, int rows = 30, const std::string& environment = "")
+      : TerminalRun(environment + CONSOLE_PROBE + " '" + recordFileName() + "'", columns, {},
+                    rows) {}
   // The probe's own record of its status, written even when its terminal has gone.
   std::string recordFileName() const { return "../record/probe-status"; }
   std::string probeStatus() const { return contentIfAny(recordFile("probe-status")); }
@@ -32,28 +34,156 @@ std::string lineWith(const std::string& screen, const std::string& text) {
   return screen.substr(begin, screen.find('\n', at) - begin);
 }
 
+// The same screen in a UTF-8 locale, in the C locale and without any locale: the terminal's
+// character set is taken as UTF-8 when the locale's is only ASCII.
 TEST(TerminalConsole, AnswersAreTypedAndShownBack) {
+  for (std::string environment : {"", "LC_ALL=C ", "env -i PATH=/usr/bin:/bin "}) {
+    Probe probe(100, 30, environment);
+    TmuxSession& terminal = probe.terminal();
+    ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+    terminal.type("あいう");
+    // The cursor behind the answer, which stands right after its prompt.
+    ASSERT_TRUE(terminal.waitForCursor(15 + 6, 1)) << environment << terminal.screenText();
+    terminal.press({"Enter"});
+    ASSERT_TRUE(terminal.waitForText(numberQuestion)) << terminal.screenText();
+    terminal.type("12");
+    terminal.press({"Enter"});
+    ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
+
+    std::vector<std::string> screen = terminal.screen();
+    std::vector<std::string> expected = {"コンソールの試験", textPrompt + "あいう", "[あいう]",
+                                         numberPrompt + "12", " 12",
+                                         // 79 bytes and a double-byte character: the last
+                                         // column stays blank, even in this 100-column
+                                         // terminal.
+                                         std::string(79, '-'), "あ<", "end"};
+    ASSERT_GE(screen.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(screen.begin(), screen.begin() + expected.size()), expected)
+        << environment << terminal.screenText();
+    EXPECT_EQ(probe.exitStatus(), 0) << environment;
+    EXPECT_TRUE(probe.settingsRestored()) << environment;
+  }
+}
+
+// Greek, box drawing and signs are double-byte characters of two cells that terminals draw
+// one column wide: each stands on its two cells all the same, so that the cursor and every
+// later edit find the screen as the grid has it.
+TEST(TerminalConsole, DoubleByteCharactersStandOnTheirCellsWhateverWidthTheTerminalDraws) {
   Probe probe;
   TmuxSession& terminal = probe.terminal();
   ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
-  terminal.type("あいう");
+  terminal.type("α×─x");
+  ASSERT_TRUE(terminal.waitForText(textPrompt + "α × ─ x\n")) << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(15 + 7, 1)) << terminal.screenText();
+  terminal.press({"Home"});
+  terminal.type("Q");
+  ASSERT_TRUE(terminal.waitForText(textPrompt + "Qα × ─ x\n")) << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(16, 1)) << terminal.screenText();
+  terminal.press({"End", "BSpace", "BSpace"});  // x and ─
+  terminal.type("あ※");
+  ASSERT_TRUE(terminal.waitForText(textPrompt + "Qα × あ※\n")) << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(15 + 9, 1)) << terminal.screenText();
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText("\n[Qα × あ※ ]\n")) << terminal.screenText();
+}
+
+// In a terminal narrower than the grid every row of the grid is one row of the screen, cut
+// at the terminal's width: the cursor and the edits stay on their rows.
+TEST(TerminalConsole, ANarrowTerminalShowsEachRowCutAtItsWidth) {
+  Probe probe(60);
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.type(std::string(60, 'x'));
+  terminal.press({"Home"});
+  terminal.type("Q");
+  ASSERT_TRUE(terminal.waitForText(textPrompt + "Q" + std::string(44, 'x') + "\n\n"))
+      << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(16, 1)) << terminal.screenText();
+  terminal.press({"End"});
+  terminal.type("yyyyyyyy");  // four on the prompt's row, beyond the screen; four on the next
+  ASSERT_TRUE(terminal.waitForText(textPrompt + "Q" + std::string(44, 'x') + "\nyyyy\n"))
+      << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(4, 2)) << terminal.screenText();
+  terminal.press({"Home", "DC"});  // everything moves back one cell
+  ASSERT_TRUE(terminal.waitForText(textPrompt + std::string(45, 'x') + "\nyyy\n"))
+      << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(15, 1)) << terminal.screenText();
   terminal.press({"Enter"});
   ASSERT_TRUE(terminal.waitForText(numberQuestion)) << terminal.screenText();
-  terminal.type("12");
+  terminal.type("5");
   terminal.press({"Enter"});
   ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
-
+  std::vector<std::string> expected = {"コンソールの試験",
+                                       textPrompt + std::string(45, 'x'),
+                                       "yyy",
+                                       std::string("[").append(59, 'x'),
+                                       numberPrompt + "5",
+                                       " 5",
+                                       std::string(60, '-'),
+                                       "あ<",
+                                       "end"};
   std::vector<std::string> screen = terminal.screen();
-  std::vector<std::string> expected = {"コンソールの試験", textPrompt + "あいう", "[あいう]",
-                                       numberPrompt + "12", " 12",
-                                       // 79 bytes and a double-byte character: the last column
-                                       // stays blank, even in this 100-column terminal.
-                                       std::string(79, '-'), "あ<", "end"};
   ASSERT_GE(screen.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(screen.begin(), screen.begin() + expected.size()), expected)
       << terminal.screenText();
   EXPECT_EQ(probe.exitStatus(), 0);
-  EXPECT_TRUE(probe.settingsRestored());
+}
+
+// A terminal made narrower while an answer is typed rewraps its rows; the screen is painted
+// anew from the grid, and painted anew again when it is widened.
+TEST(TerminalConsole, ATerminalResizedMidAnswerIsPaintedAnewFromTheGrid) {
+  Probe probe(80);
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.type(std::string(70, 'x'));  // 65 on the prompt's row, 5 on the next
+  ASSERT_TRUE(terminal.waitForCursor(5, 2)) << terminal.screenText();
+  terminal.resize(60, 30);
+  ASSERT_TRUE(
+      terminal.waitForText("コンソールの試験\n" + textPrompt + std::string(45, 'x') + "\nxxxxx\n"))
+      << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(5, 2)) << terminal.screenText();
+  terminal.press({"Home"});
+  terminal.type("Q");
+  ASSERT_TRUE(terminal.waitForText("コンソールの試験\n" + textPrompt + "Q" + std::string(44, 'x') +
+                                   "\nxxxxxx\n"))
+      << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(16, 1)) << terminal.screenText();
+  terminal.resize(100, 30);
+  ASSERT_TRUE(terminal.waitForText("コンソールの試験\n" + textPrompt + "Q" + std::string(64, 'x') +
+                                   "\nxxxxxx\n"))
+      << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(16, 1)) << terminal.screenText();
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText(std::string("[Q").append(70, 'x').append("]")))
+      << terminal.screenText();
+}
+
+// In a terminal lower than the answer being typed, the rows that the cursor goes to are shown.
+TEST(TerminalConsole, ATerminalLowerThanTheAnswerShowsTheCursorsRow) {
+  Probe probe(100, 2);
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  terminal.type(std::string(150, 'x'));  // 65, 80 and 5 on three rows
+  ASSERT_TRUE(terminal.waitForScreen([](const std::string& screen) {
+    return screen == std::string(80, 'x') + "\nxxxxx\n";
+  })) << terminal.screenText();
+  terminal.press({"Home"});
+  terminal.type("Q");
+  ASSERT_TRUE(terminal.waitForScreen([](const std::string& screen) {
+    return screen == textPrompt + "Q" + std::string(64, 'x') + "\n" + std::string(80, 'x') + "\n";
+  })) << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(16, 0)) << terminal.screenText();
+  terminal.press({"End"});
+  ASSERT_TRUE(terminal.waitForScreen([](const std::string& screen) {
+    return screen == std::string(80, 'x') + "\nxxxxxx\n";
+  })) << terminal.screenText();
+  EXPECT_TRUE(terminal.waitForCursor(6, 1)) << terminal.screenText();
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText(numberQuestion)) << terminal.screenText();
+  terminal.type("1");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
+  EXPECT_EQ(probe.exitStatus(), 0);
 }
 
 TEST(TerminalConsole, EditingKeysChangeTheAnswer) {

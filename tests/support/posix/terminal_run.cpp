@@ -10,7 +10,7 @@ std::string contentIfAny(const std::string& path) {
 }
 
 TerminalRun::TerminalRun(const std::string& commandLine, int columns,
-                         const std::function<void(const std::string&)>& prepare) {
+                         const std::function<void(const std::string&)>& prepare, int rows) {
   work_ = folder_.path() + "/work";
   record_ = folder_.path() + "/record";
   std::filesystem::create_directory(work_);
@@ -22,7 +22,7 @@ TerminalRun::TerminalRun(const std::string& commandLine, int columns,
                        "; echo $? > '" + record_ + "/status.tmp'; stty -g > '" + record_ +
                        "/after'; mv '" + record_ + "/status.tmp' '" + record_ +
                        "/status'; exec sleep 600";
-  terminal_ = std::make_unique<TmuxSession>(script, columns);
+  terminal_ = std::make_unique<TmuxSession>(script, columns, rows);
 }
 
 TerminalRun::~TerminalRun() { terminal_.reset(); }

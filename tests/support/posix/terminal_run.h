@@ -15,9 +15,9 @@ namespace pasken::test {
 class TerminalRun {
  public:
   // Runs `commandLine` in the folder workFolder() (created empty, filled by `prepare` before
-  // the program starts).
+  // the program starts), in a terminal of `columns` by `rows`.
   explicit TerminalRun(const std::string& commandLine, int columns = 100,
-                       const std::function<void(const std::string&)>& prepare = {});
+                       const std::function<void(const std::string&)>& prepare = {}, int rows = 30);
   ~TerminalRun();  // ends the terminal before its folder goes
 
   TmuxSession& terminal() { return *terminal_; }

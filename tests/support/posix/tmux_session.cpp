@@ -101,6 +101,21 @@ bool TmuxSession::waitForText(const std::string& text) const {
       [&](const std::string& screen) { return screen.find(text) != std::string::npos; });
 }
 
+std::pair<int, int> TmuxSession::cursor() const {
+  std::istringstream position(tmux("display-message -p '#{cursor_x} #{cursor_y}'"));
+  std::pair<int, int> cursor{-1, -1};
+  position >> cursor.first >> cursor.second;
+  return cursor;
+}
+
+bool TmuxSession::waitForCursor(int column, int row) const {
+  return waitUntil([&] { return cursor() == std::make_pair(column, row); });
+}
+
+void TmuxSession::resize(int columns, int rows) {
+  tmux("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
+
 int TmuxSession::panePid() const { return std::stoi(tmux("display-message -p '#{pane_pid}'")); }
 
 void TmuxSession::killServer() {

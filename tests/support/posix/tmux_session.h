@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pasken::test {
@@ -30,6 +31,14 @@ class TmuxSession {
   // (the test then fails and shows the screen).
   bool waitForScreen(const std::function<bool(const std::string&)>& ready) const;
   bool waitForText(const std::string& text) const;
+
+  // The cursor's column and row on the screen, counted from 0.
+  std::pair<int, int> cursor() const;
+  // Waits until the cursor stands at `column`, `row`; false as waitForScreen.
+  bool waitForCursor(int column, int row) const;
+
+  // Makes the terminal `columns` by `rows`, as a user who drags its window's border.
+  void resize(int columns, int rows);
 
   // The process id of the pane's command.
   int panePid() const;
