@@ -11,9 +11,9 @@
 
 namespace pasken {
 
-// The value of a numeric field in `kind`: "&H" hexadecimal, "&O" or "&" octal, else as
-// parseNumberAs reads it. Nothing when the field holds no number. A hexadecimal or octal value
-// that `kind` cannot hold raises 6.
+// The value of a numeric field in `kind`, as parseNumberAs reads it; a "&H" hexadecimal or
+// "&O" octal number is the non-negative value of its digits, stored in `kind`: 6 when `kind`
+// cannot hold it. Nothing when the field holds no number.
 std::optional<double> numericFieldValue(std::string_view field, NumberKind kind);
 
 // The answers to a question: the typed line's one field, as a number of `kind` or as a text.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "channels/current_step.h"
 #include "channels/posix/pipe_console.h"
 #include "channels/program_end.h"
@@ -41,7 +43,7 @@ TEST(MainWindow, NumberAnswersAndTheirRetries) {
       {"10\n", 10, 0},    {"abc\n10\n", 10, 1},    {"\n10\n", 10, 1},  {" 5 \n", 5, 0},
       {"5 6\n7\n", 7, 1}, {"5,6\n7\n", 7, 1},      {"10,\n7\n", 7, 1}, {"5abc\n", 5, 0},
       {".5\n", 0.5, 0},   {"-\n\"5\"\n8\n", 8, 2}, {"&H1F\n", 31, 0},  {"&o17\n", 15, 0},
-      {"&17\n", 15, 0},   {"&H\n1\n", 1, 1},
+      {"&17\n1\n", 1, 1}, {"&H\n", 0, 0},          {"&HG\n", 0, 0},    {"&O8\n", 0, 0},
   };
   for (const Case& c : cases) {
     Window w(c.typed);
@@ -62,19 +64,29 @@ TEST(MainWindow, NumberAnswersAndTheirRetries) {
   }
 }
 
+// A hexadecimal or octal answer is the non-negative value of its digits, stored in the
+// target's kind: 6 only beyond that kind's range.
 TEST(MainWindow, HexadecimalTooLargeForTheKindRaisesSix) {
   struct Case {
-    const char* typed;
+    std::string typed;
     NumberKind kind;
     std::optional<double> value;  // nothing: error 6
   };
+  const std::string beyondSingle = std::string("&H1").append(32, '0').append("\n");  // 2^128
   const Case cases[] = {
-      {"&HFFFF\n", NumberKind::int16, -1},
       {"&H7FFF\n", NumberKind::int16, 32767},
-      {"&H10000\n", NumberKind::int16, std::nullopt},
-      {"&H10000\n", NumberKind::int32, 65536},
-      {"&HFFFFFFFF\n", NumberKind::single, -1},
-      {"&H100000000\n", NumberKind::double_, std::nullopt},
+      {"&H8000\n", NumberKind::int16, std::nullopt},
+      {"&HFFFF\n", NumberKind::int16, std::nullopt},
+      {"&O77777\n", NumberKind::int16, 32767},
+      {"&O100000\n", NumberKind::int16, std::nullopt},
+      {"&HFFFF\n", NumberKind::int32, 65535},
+      {"&H7FFFFFFF\n", NumberKind::int32, 2147483647},
+      {"&H80000000\n", NumberKind::int32, std::nullopt},
+      {"&HFFFF\n", NumberKind::single, 65535},
+      {"&HFFFFFFFF\n", NumberKind::single, 4294967296.0},  // the nearest single
+      {"&H100000000\n", NumberKind::single, 4294967296.0},
+      {beyondSingle, NumberKind::single, std::nullopt},
+      {beyondSingle, NumberKind::double_, std::ldexp(1.0, 128)},
   };
   for (const Case& c : cases) {
     Window w(c.typed);

@@ -252,10 +252,11 @@ TEST(PaskenInTerminal, CtrlCWhileTheProgramWorksEndsTheRunAfterAKey) {
 TEST(PaskenInTerminal, AnUntrappedErrorAtAQuestionIsReportedAndEndsAfterAKey) {
   PaskenRun run;
   std::string report = run.file("Satinfo.txt");
-  run.answer(elevationQuestion, "&H100000000");  // too large for any number: overflow
+  const std::string beyondSingle = std::string("&H1").append(32, '0');  // 2^128: overflow
+  run.answer(elevationQuestion, beyondSingle);
   ASSERT_TRUE(run.terminal().waitForText(pressAnyKey)) << run.terminal().screenText();
-  EXPECT_NE(run.terminal().screenText().find(
-                elevationQuestion + " &H100000000\n\nPASKEN [16行]:エラー[6]\n" + pressAnyKey),
+  EXPECT_NE(run.terminal().screenText().find(elevationQuestion + " " + beyondSingle +
+                                             "\n\nPASKEN [16行]:エラー[6]\n" + pressAnyKey),
             std::string::npos)
       << run.terminal().screenText();
   run.expectEndAfterAKey(1, report);

@@ -318,7 +318,7 @@ TEST(TerminalConsole, AnUntrappedErrorIsReportedAndEndsAfterAKey) {
   ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
   terminal.press({"Enter"});
   ASSERT_TRUE(terminal.waitForText(numberQuestion)) << terminal.screenText();
-  terminal.type("&H100000000");
+  terminal.type(std::string("&H1").append(32, '0'));  // 2^128, beyond a single's range
   terminal.press({"Enter"});
   ASSERT_TRUE(terminal.waitForText(pressAnyKey)) << terminal.screenText();
   EXPECT_EQ(lineWith(terminal.screenText(), "PASKEN"), "PASKEN [3行]:エラー[6]");

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <set>
 
 #include "channels/current_step.h"
@@ -215,6 +217,64 @@ TEST(ProgramFlow, TheLastPageGoesToThePrinterBeforeTheReportIsConsumed) {
         EXPECT_EQ(status, exitStatus::completed);
         EXPECT_EQ(fileBytes("Satinfo.txt"), "");
       }
+    }
+  }
+}
+
+// Elevation answers in the "&H" and "&O" forms: the non-negative value of the digits, stored
+// as the single it is asked for, error 6 only beyond a single's range. The report's passes
+// peak at 10 to 89 degrees, each twice.
+TEST(ProgramFlow, HexadecimalAndOctalElevationsKeepThePassesAtOrAboveTheirValue) {
+  struct Case {
+    std::string answer;
+    double value;
+    std::optional<std::size_t> kept;  // nothing: error 6 at the question
+  };
+  const std::string largestSingle = std::string("&HFFFFFF").append(26, '0');  // (2^24 - 1) * 2^104
+  const Case cases[] = {
+      {"&HA", 10, 160},
+      {"&O62", 50, 80},
+      {"&h59", 89, 2},
+      {"&H7FFF", 0x7FFF, 0},
+      {"&O77777", 0x7FFF, 0},
+      {"&H8000", 0x8000, 0},
+      {"&O100000", 0x8000, 0},
+      {"&HFFFF", 0xFFFF, 0},
+      {"&o177777", 0xFFFF, 0},
+      {"&H10000", 0x10000, 0},
+      {"&O200000", 0x10000, 0},
+      {"&H80000000", 2147483648.0, 0},
+      {"&O20000000000", 2147483648.0, 0},
+      {"&H100000000", 4294967296.0, 0},
+      {"&O40000000000", 4294967296.0, 0},
+      {largestSingle, std::numeric_limits<float>::max(), 0},
+      {std::string("&H1").append(32, '0'), 0, std::nullopt},  // 2^128
+      {std::string("&O4").append(42, '0'), 0, std::nullopt},  // 2^128
+  };
+  const std::string title = "ELEVATIONS 10 TO 89";
+  const std::vector<GeneratedSection> sections = interleavedSections(160, 3);
+  const std::string report = generatedReport(title, sections);
+  for (const Case& c : cases) {
+    TemporaryFolder folder;
+    writeFileBytes("Satinfo.txt", report);
+    ScriptedConsole console({c.answer, "N", "Y"}, false);
+    MainWindow window(console);
+    FileChannels files;
+    RecordingPrinterDevice device;
+    PrinterChannel printer(device);
+    try {
+      EXPECT_EQ(ProgramFlow(window, files, printer).run(), exitStatus::completed) << c.answer;
+      ASSERT_TRUE(c.kept) << c.answer << " was taken";
+      const std::vector<std::string> rows = expectedRows(sections, c.value);
+      EXPECT_EQ(rows.size(), *c.kept) << c.answer;
+      EXPECT_EQ(fileBytes("Pasken.txt"), expectedTimetableFile(title, rows)) << c.answer;
+      EXPECT_EQ(fileBytes("Satinfo.txt"), "") << c.answer;
+    } catch (const RuntimeError& error) {
+      EXPECT_FALSE(c.kept) << c.answer << " raised " << error.number();
+      EXPECT_EQ(error.number(), error::overflow) << c.answer;
+      EXPECT_EQ(error.step(), 16) << c.answer;
+      EXPECT_EQ(fileBytes("Satinfo.txt"), report) << c.answer;
+      EXPECT_FALSE(std::filesystem::exists("Pasken.txt")) << c.answer;
     }
   }
 }

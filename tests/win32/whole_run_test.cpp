@@ -68,6 +68,24 @@ TEST_P(GeneratedRun, WritesPagesOf29Rows) {
 INSTANTIATE_TEST_SUITE_P(Passes, GeneratedRun, ::testing::Values(30, 1024),
                          ::testing::PrintToStringParamName());
 
+// Hexadecimal and octal elevations are the digits' non-negative values: &O62 keeps the passes
+// of 50 degrees and more, &H8000 (32,768, not -32,768) keeps none.
+TEST_F(WholeRun, HexadecimalAndOctalElevationsAreTheirDigitsValues) {
+  const std::string title = "GENERATED PASS REPORT";
+  const auto sections = interleavedSections(160, 3);  // peaks of 10 to 89 degrees, twice
+  const struct {
+    const char* answer;
+    double value;
+  } cases[] = {{"&O62", 50}, {"&H8000", 32768}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    EXPECT_EQ(runOn(generatedReport(title, sections), {c.answer, "N", "Y"}), 0u);
+    EXPECT_EQ(fileBytes(path("Pasken.txt")),
+              expectedTimetableFile(title, expectedRows(sections, c.value)));
+    EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
+  }
+}
+
 // The big report keeps 1,036 passes at 4 degrees: the 1026th finds no slot, and the error
 // handler's pause waits for a key before the program ends, leaving the report as it was.
 TEST_F(WholeRun, KeepsTheReportWhenItHasTooManyPasses) {
