@@ -25,8 +25,9 @@ class ConsoleDevice {
   // The grid's cursor was moved `rowsDown` rows down (up when negative) to where it now stands.
   // The line editor moves it only within the line being typed, whose rows are on screen.
   virtual void moveCursor(const TextGrid& grid, int rowsDown) = 0;
-  // Takes the keys typed so far into the queue without waiting. Throws ProgramEnd when the
-  // window has been closed.
+  // Takes the keys typed so far into the queue without waiting (a window may take them a few
+  // milliseconds late, to keep its cost low). Throws ProgramEnd when the window has been
+  // closed.
   virtual void pollKeys(KeyQueue& queue) = 0;
   // Waits until at least one key is in the queue. Throws ProgramEnd when the window is
   // closed (or, for a pipe, standard input ends) while it waits.
@@ -35,6 +36,9 @@ class ConsoleDevice {
   virtual void discardTypedInput() {}
   virtual void beep() = 0;
   virtual void sleepMilliseconds(unsigned milliseconds) = 0;
+  // False for a window that goes with the program and its text with it; a terminal keeps the
+  // text in its scrollback, a pipe in what it was written to.
+  virtual bool keepsTextAfterEnd() const { return true; }
 };
 
 // The console of this process: on Linux the terminal when standard input and standard output

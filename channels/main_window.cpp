@@ -78,6 +78,16 @@ void MainWindow::pauseProgram() {
   display_.write(lineEnd);
 }
 
+// Keys typed before the request do not answer it.
+void MainWindow::keepLastMessageInView() {
+  if (display_.keepsTextAfterEnd()) return;
+  display_.write(windowMessage::pressAnyKey);
+  display_.discardKeys();
+  display_.waitForKey();
+  display_.discardKeys();
+  display_.write(lineEnd);
+}
+
 void MainWindow::beep() { display_.beep(); }
 
 void MainWindow::waitHundredths(double hundredths) {

@@ -39,6 +39,11 @@ class MainWindow : public UserStop {
 
   // Shows the pause text with the current step and waits for a key, which is discarded.
   void pauseProgram();
+  // After a last message that no pause follows: where the window's text goes when the
+  // program ends (the Windows window), shows the request to press a key and waits for one,
+  // as the pause does, so that the message can be read. A terminal or a pipe keeps the text
+  // and does not wait.
+  void keepLastMessageInView();
   void beep();
   void waitHundredths(double hundredths);  // 5 outside 0 to 65535
 

@@ -29,6 +29,7 @@ class WindowDisplay {
   void discardKeys();
   void pollKeys() { device_.pollKeys(keys_); }
 
+  bool keepsTextAfterEnd() const { return device_.keepsTextAfterEnd(); }
   void beep() { device_.beep(); }
   void sleepMilliseconds(unsigned milliseconds) { device_.sleepMilliseconds(milliseconds); }
 

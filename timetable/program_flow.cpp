@@ -96,6 +96,7 @@ void ProgramFlow::handleError() {
       window_.writeLine("");
       enterStep(step::showMissingReport);
       window_.writeLine(message::passReportMissing);
+      window_.keepLastMessageInView();
       enterStep(step::missingReportToFileQuestion);
       return;
     }

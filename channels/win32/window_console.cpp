@@ -1,10 +1,12 @@
 // The main window on Windows: a top-level window that paints the main window's 80 by 24 text
 // grid in a fixed-pitch Shift_JIS font and takes typed keys. Its messages are processed only when
 // the program asks (statement boundaries and waits for keys), as the window of a one-thread program
-// is.
+// is; while the program sleeps it still paints. The view of a grid larger than the client area
+// follows the cursor.
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
@@ -32,6 +34,21 @@ constexpr const char* fontFace = "FixedSys";
 constexpr WORD programIconId = 1;
 // The runtime's error for a main window that does not exist.
 constexpr int windowMissing = 1000;
+
+using Clock = std::chrono::steady_clock;
+// Between statements the window's messages are processed at most this often. Asking the
+// system for them is not cheap everywhere (under wine every call goes to its server and takes
+// about 20 microseconds, the work of a hundred statements or more), and a user can neither see
+// nor feel a few milliseconds.
+constexpr auto messageInterval = std::chrono::milliseconds(10);
+
+// The least change of a view of `page` pixels from `position` on, within an extent of
+// `extent` pixels, that shows the `size` pixels from `cell` on.
+int viewShowing(int position, int cell, int size, int page, int extent) {
+  if (cell + size > position + page) position = cell + size - page;
+  if (cell < position) position = cell;
+  return std::clamp(position, 0, std::max(0, extent - page));
+}
 
 // The message through which another program (the tests, a screen reader) reads the grid the
 // window paints: wParam is row * 80 + column, the result the 8 bytes of that row from that
@@ -97,16 +114,23 @@ class WindowConsole final : public ConsoleDevice {
   void pollKeys(KeyQueue& queue) override;
   void waitForKeys(KeyQueue& queue) override;
   void beep() override { MessageBeep(MB_OK); }
-  void sleepMilliseconds(unsigned milliseconds) override { Sleep(milliseconds); }
+  void sleepMilliseconds(unsigned milliseconds) override;
+  bool keepsTextAfterEnd() const override { return false; }
 
  private:
   static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
   LRESULT handle(UINT message, WPARAM w, LPARAM l);
 
+  // Processes every pending message; a closed window is noted in closed_.
+  void processMessages();
+  void takeTypedKeys(KeyQueue& queue);
   void createFont();
   void paint();
   void updateScrollBars();
+  void setScrollRange(int bar, bool shown, int extent, int page, int& position);
   void scroll(int bar, WPARAM request);
+  void scrollTo(int x, int y);
+  void scrollToCursor();
   void placeCaret();
   LRESULT gridBytes(WPARAM position) const;
   std::string rowText(int row) const;
@@ -119,8 +143,10 @@ class WindowConsole final : public ConsoleDevice {
   int scrollX_ = 0;
   int scrollY_ = 0;
   UINT gridBytesMessage_ = 0;
+  bool updatingScrollBars_ = false;
   const TextGrid* grid_ = nullptr;  // the main window's, once it shows anything
   std::deque<std::uint8_t> typed_;
+  Clock::time_point lastMessages_;
   bool closed_ = false;
   std::string shownAfterClosing_;  // what was to be shown when the window had gone
 };
@@ -251,32 +277,47 @@ void WindowConsole::paint() {
 }
 
 // Scroll bars only when the client area is smaller than the grid, and none while maximized.
+// A bar takes room from the other direction, so both are decided on the area without bars,
+// and the ranges come from the client area that the bars shown leave.
 void WindowConsole::updateScrollBars() {
+  if (updatingScrollBars_) return;  // showing or hiding a bar resizes the client area again
+  updatingScrollBars_ = true;
+  const int gridWidth = TextGrid::columns * cellWidth_;
+  const int gridHeight = TextGrid::rows * cellHeight_;
+  const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+  const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
   RECT client;
   GetClientRect(window_, &client);
-  bool maximized = IsZoomed(window_);
-  struct Bar {
-    int bar;
-    int extent;
-    int page;
-    int& position;
-  } bars[] = {
-      {SB_HORZ, TextGrid::columns * cellWidth_, client.right, scrollX_},
-      {SB_VERT, TextGrid::rows * cellHeight_, client.bottom, scrollY_},
-  };
-  for (Bar& bar : bars) {
-    if (maximized || bar.page >= bar.extent) bar.position = 0;
-    bar.position = std::min(bar.position, std::max(0, bar.extent - bar.page));
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMax = maximized ? 0 : bar.extent - 1;
-    info.nPage = maximized ? 0 : static_cast<UINT>(bar.page);
-    info.nPos = bar.position;
-    SetScrollInfo(window_, bar.bar, &info, TRUE);
-    ShowScrollBar(window_, bar.bar, !maximized && bar.page < bar.extent);
+  const LONG style = GetWindowLongA(window_, GWL_STYLE);
+  const int width = client.right + ((style & WS_VSCROLL) ? barWidth : 0);
+  const int height = client.bottom + ((style & WS_HSCROLL) ? barHeight : 0);
+  bool across = false;
+  bool down = false;
+  if (!IsZoomed(window_)) {
+    across = gridWidth > width;
+    down = gridHeight > height - (across ? barHeight : 0);
+    across = gridWidth > width - (down ? barWidth : 0);
   }
+  ShowScrollBar(window_, SB_HORZ, across);
+  ShowScrollBar(window_, SB_VERT, down);
+  GetClientRect(window_, &client);
+  setScrollRange(SB_HORZ, across, gridWidth, client.right, scrollX_);
+  setScrollRange(SB_VERT, down, gridHeight, client.bottom, scrollY_);
+  updatingScrollBars_ = false;
+  placeCaret();
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+// A hidden bar gets a page that covers its range, which keeps it hidden.
+void WindowConsole::setScrollRange(int bar, bool shown, int extent, int page, int& position) {
+  position = shown ? std::clamp(position, 0, std::max(0, extent - page)) : 0;
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMax = shown ? extent - 1 : 0;
+  info.nPage = shown ? static_cast<UINT>(page) : 1;
+  info.nPos = position;
+  SetScrollInfo(window_, bar, &info, TRUE);
 }
 
 void WindowConsole::scroll(int bar, WPARAM request) {
@@ -305,12 +346,39 @@ void WindowConsole::scroll(int bar, WPARAM request) {
       break;
   }
   position = std::max(0, std::min(position, info.nMax - static_cast<int>(info.nPage) + 1));
-  (bar == SB_HORZ ? scrollX_ : scrollY_) = position;
-  info.fMask = SIF_POS;
-  info.nPos = position;
-  SetScrollInfo(window_, bar, &info, TRUE);
+  if (bar == SB_HORZ) {
+    scrollTo(position, scrollY_);
+  } else {
+    scrollTo(scrollX_, position);
+  }
+}
+
+void WindowConsole::scrollTo(int x, int y) {
+  if (x == scrollX_ && y == scrollY_) return;
+  for (auto [bar, position] : {std::pair{SB_HORZ, x}, std::pair{SB_VERT, y}}) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(window_, bar, &info, TRUE);
+  }
+  scrollX_ = x;
+  scrollY_ = y;
   placeCaret();
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+// The view follows the cursor: its cell (the last one, for the column behind it) in view.
+void WindowConsole::scrollToCursor() {
+  if (!window_ || !grid_ || IsZoomed(window_)) return;
+  RECT client;
+  GetClientRect(window_, &client);
+  const GridPosition cursor = grid_->cursor();
+  const int column = std::min(cursor.column, TextGrid::columns - 1);
+  scrollTo(viewShowing(scrollX_, column * cellWidth_, cellWidth_, client.right,
+                       TextGrid::columns * cellWidth_),
+           viewShowing(scrollY_, cursor.row * cellHeight_, cellHeight_, client.bottom,
+                       TextGrid::rows * cellHeight_));
 }
 
 std::string WindowConsole::rowText(int row) const {
@@ -342,17 +410,18 @@ void WindowConsole::show(const TextGrid& grid, std::string_view written) {
     return;
   }
   grid_ = &grid;
-  placeCaret();
   InvalidateRect(window_, nullptr, FALSE);
+  scrollToCursor();
+  placeCaret();
 }
 
 void WindowConsole::moveCursor(const TextGrid& grid, int) {
   grid_ = &grid;
+  scrollToCursor();
   placeCaret();
 }
 
-void WindowConsole::pollKeys(KeyQueue& queue) {
-  if (closed_) endAfterClosing();
+void WindowConsole::processMessages() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
@@ -362,16 +431,50 @@ void WindowConsole::pollKeys(KeyQueue& queue) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+  lastMessages_ = Clock::now();
+}
+
+// A key read brings the cursor back into view, wherever the user scrolled meanwhile.
+void WindowConsole::takeTypedKeys(KeyQueue& queue) {
+  if (typed_.empty()) return;
   for (std::uint8_t code : typed_) queue.push(code);
   typed_.clear();
+  scrollToCursor();
+}
+
+void WindowConsole::pollKeys(KeyQueue& queue) {
+  if (closed_) endAfterClosing();
+  if (Clock::now() - lastMessages_ < messageInterval) return;
+  processMessages();
+  takeTypedKeys(queue);
   if (closed_) endAfterClosing();
 }
 
+// The messages are processed before each wait, so the window has painted all there is to
+// see (a paint comes when no other message is left) when the program waits.
 void WindowConsole::waitForKeys(KeyQueue& queue) {
   for (;;) {
-    pollKeys(queue);
+    if (closed_) endAfterClosing();
+    processMessages();
+    takeTypedKeys(queue);
+    if (closed_) endAfterClosing();
     if (!queue.empty()) return;
     WaitMessage();
+  }
+}
+
+// The window shows all that was written before the wait and goes on painting while it lasts
+// (when it is uncovered, say); no other message is taken, so keys typed meanwhile wait for the
+// next statement boundary, and a close for the end of the wait.
+void WindowConsole::sleepMilliseconds(unsigned milliseconds) {
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
+      DispatchMessageA(&message);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left <= 0) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left), QS_PAINT);
   }
 }
 

@@ -219,6 +219,23 @@ TEST(PaskenInTerminal, EscapeAndFunctionKeysTypeNothingAndEndThePause) {
   }
 }
 
+// The terminal keeps the message in its scrollback: the run ends without waiting for a key.
+TEST(PaskenInTerminal, WithoutAPassReportTheRunSaysSoAndEnds) {
+  PaskenRun run([](const std::string&) {});
+  run.answer(elevationQuestion, "10");
+  run.answer(printQuestion, "N");
+  run.answer(fileQuestion, "Y");
+  ASSERT_TRUE(run.waitForEnd()) << run.terminal().screenText();
+  EXPECT_EQ(run.exitStatus(), 1);
+  EXPECT_NE(
+      run.terminal().screenText().find(fileQuestion + " Y\n\n\nSatinfo.txtが見つかりません\n"),
+      std::string::npos)
+      << run.terminal().screenText();
+  EXPECT_EQ(run.terminal().screenText().find(pressAnyKey), std::string::npos);
+  EXPECT_FALSE(run.exists("Satinfo.txt"));
+  EXPECT_FALSE(run.exists("Pasken.txt"));
+}
+
 TEST(PaskenInTerminal, CtrlCAtAQuestionEndsTheRunAfterAKey) {
   PaskenRun run;
   std::string report = run.file("Satinfo.txt");

@@ -1,13 +1,16 @@
-// Closing pasken.exe's window while it asks a question.
+// pasken.exe's window as a user sees it: closing it at a question, and what it has painted (read
+// from its pixels) before and during its waits.
 #include "tests/support/win32/pasken_window.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "tests/support/generated_report.h"
 #include "tests/support/shift_jis.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/win32/painted_window.h"
 
 namespace pasken {
 namespace {
@@ -15,9 +18,26 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
+const std::string pressAnyKey = sjis("任意のキーを押してください");
+
 class PaskenWindowTest : public ::testing::Test {
  protected:
   std::string path(const char* name) const { return folder.path() + "\\" + name; }
+
+  // Answers each question once the window has painted it.
+  bool answerOnScreen(PaskenWindow& pasken, const Answers& answers) {
+    const std::pair<const char*, const std::string*> questions[] = {
+        {"      無視する最大仰角の値は ? ", &answers.elevation},
+        {"      プリンタに出力しますか？ [Y/N]? ", &answers.print},
+        {"      ファイルに出力しますか？ [Y/N]? ", &answers.file},
+    };
+    for (const auto& [question, answer] : questions) {
+      if (!pasken.waitUntilPainted(sjis(question))) return false;
+      pasken.typeCharacters(*answer + "\r");
+    }
+    return true;
+  }
+
   TemporaryFolder folder;
   const std::string report = generatedReport("GENERATED PASS REPORT", interleavedSections(30, 3));
 };
@@ -31,6 +51,65 @@ TEST_F(PaskenWindowTest, ClosingTheWindowAtAQuestionEndsTheProgram) {
   EXPECT_EQ(fileBytes(path("Satinfo.txt")), report) << "untouched";
   EXPECT_FALSE(fs::exists(path("work.dat")));
   EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+}
+
+// The completion line is on the screen during the three seconds the program waits after it:
+// painted while the work file is still there and the pass report not yet emptied, which the
+// end part after the wait does.
+TEST_F(PaskenWindowTest, TheCompletionLineIsPaintedBeforeTheWait) {
+  writeFileBytes(path("Satinfo.txt"), report);
+  PaskenWindow pasken(folder.path());
+  ASSERT_TRUE(answerOnScreen(pasken, {"0", "N", "Y"}));
+  const std::string completion = sjis("      結果をカレントフォルダの Pasken.txt に出力しました");
+  auto beforeTheEndPart = [&] {
+    return fs::exists(path("work.dat")) && fileBytes(path("Satinfo.txt")) == report;
+  };
+  bool paintedBeforeTheEndPart = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!paintedBeforeTheEndPart && pasken.running() &&
+         std::chrono::steady_clock::now() < deadline) {
+    const bool before = beforeTheEndPart();
+    const bool painted = findPaintedRow(paintedClientArea(pasken.window()), completion).has_value();
+    paintedBeforeTheEndPart = before && painted && beforeTheEndPart();
+    if (!paintedBeforeTheEndPart) Sleep(20);
+  }
+  EXPECT_TRUE(paintedBeforeTheEndPart);
+  EXPECT_EQ(pasken.exitStatus(), 0u);
+  EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
+  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_TRUE(fs::exists(path("Pasken.txt")));
+}
+
+// The grid's rows do not all fit the window as placed: after the error line of an empty pass
+// report, the pause's text, the last rows written, are scrolled into view and painted while the
+// program waits for a key.
+TEST_F(PaskenWindowTest, ThePauseAfterAnErrorIsInView) {
+  writeFileBytes(path("Satinfo.txt"), "");
+  PaskenWindow pasken(folder.path());
+  ASSERT_TRUE(answerOnScreen(pasken, {"10", "N", "N"}));
+  ASSERT_TRUE(pasken.waitUntilPainted("Error  44  23 "));
+  ASSERT_TRUE(pasken.waitUntilPainted(sjis("中断しました PASKEN[88行] ")));
+  ASSERT_TRUE(pasken.waitUntilPainted(pressAnyKey));
+  EXPECT_TRUE(pasken.running()) << "waits for the key";
+  pasken.typeCharacters(" ");
+  EXPECT_EQ(pasken.exitStatus(), 1u);
+  EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
+  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+}
+
+// Without a pass report the window says so and, since it closes with the program, waits for
+// a key before it goes.
+TEST_F(PaskenWindowTest, WithoutAPassReportTheMessageStaysUntilAKey) {
+  PaskenWindow pasken(folder.path());
+  ASSERT_TRUE(answerOnScreen(pasken, {"10", "N", "Y"}));
+  ASSERT_TRUE(pasken.waitUntilPainted(sjis("Satinfo.txtが見つかりません")));
+  ASSERT_TRUE(pasken.waitUntilPainted(pressAnyKey));
+  EXPECT_TRUE(pasken.running()) << "waits for the key";
+  pasken.typeCharacters("\x1b");  // Escape is a key like any other
+  EXPECT_EQ(pasken.exitStatus(), 1u);
+  EXPECT_FALSE(fs::exists(path("Satinfo.txt")));
+  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+  EXPECT_FALSE(fs::exists(path("work.dat")));
 }
 
 }  // namespace

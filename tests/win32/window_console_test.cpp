@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "channels/key_queue.h"
 #include "channels/program_end.h"
 #include "channels/text_grid.h"
+#include "tests/support/win32/painted_window.h"
 
 namespace pasken {
 namespace {
@@ -175,41 +178,16 @@ TEST_F(WindowConsoleTest, ScrollBarsOnlyWhenTheGridDoesNotFitAndNotMaximized) {
   EXPECT_EQ(bars(), std::make_pair(true, true)) << "restored";
 }
 
-// The window as painted: black text on white, every character in its cells. The grid's extent
-// is the range of the scroll bars.
+// The window as painted: black text on white, every character in its cells.
 TEST_F(WindowConsoleTest, PaintsTheGridBlackOnWhite) {
   show("M \x93\xfa");  // M, a blank, 日 in the cells 2 and 3
-  console->pollKeys(keys);
+  console->sleepMilliseconds(0);
   HideCaret(window);  // the cursor's mark is no part of the text
   UpdateWindow(window);
-  SCROLLINFO across{}, down{};
-  across.cbSize = down.cbSize = sizeof(SCROLLINFO);
-  across.fMask = down.fMask = SIF_RANGE;
-  GetScrollInfo(window, SB_HORZ, &across);
-  GetScrollInfo(window, SB_VERT, &down);
-  const int cellWidth = (across.nMax + 1) / 80, cellHeight = (down.nMax + 1) / 24;
-  ASSERT_GT(cellWidth, 0);
-  ASSERT_GT(cellHeight, 0);
-
-  RECT client;
-  GetClientRect(window, &client);
-  HDC windowDc = GetDC(window);
-  HDC copy = CreateCompatibleDC(windowDc);
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  format.bmiHeader.biWidth = client.right;
-  format.bmiHeader.biHeight = -client.bottom;
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP picture = CreateDIBSection(windowDc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = SelectObject(copy, picture);
-  BitBlt(copy, 0, 0, client.right, client.bottom, windowDc, 0, 0, SRCCOPY);
-  GdiFlush();
-  auto pixel = [&](int x, int y) {
-    return static_cast<const DWORD*>(bits)[y * client.right + x] & 0xFFFFFF;
-  };
+  const testing::CellSize cell = testing::mainWindowCellSize();
+  ASSERT_GT(cell.width, 0);
+  ASSERT_GT(cell.height, 0);
+  const testing::Picture painted = testing::paintedClientArea(window);
   // The pixels of the cells [first, last] of row 0: how many are black, how many not white.
   struct Ink {
     int black = 0;
@@ -217,10 +195,10 @@ TEST_F(WindowConsoleTest, PaintsTheGridBlackOnWhite) {
   };
   auto inkIn = [&](int first, int last) {
     Ink ink;
-    for (int y = 0; y < cellHeight; ++y) {
-      for (int x = first * cellWidth; x < (last + 1) * cellWidth && x < client.right; ++x) {
-        ink.black += pixel(x, y) == 0;
-        ink.notWhite += pixel(x, y) != 0xFFFFFF;
+    for (int y = 0; y < cell.height; ++y) {
+      for (int x = first * cell.width; x < (last + 1) * cell.width && x < painted.width; ++x) {
+        ink.black += painted.at(x, y) == 0;
+        ink.notWhite += painted.at(x, y) != 0xFFFFFF;
       }
     }
     return ink;
@@ -228,11 +206,110 @@ TEST_F(WindowConsoleTest, PaintsTheGridBlackOnWhite) {
   EXPECT_GT(inkIn(0, 0).black, 0) << "M";
   EXPECT_EQ(inkIn(1, 1).notWhite, 0) << "the blank";
   EXPECT_GT(inkIn(2, 3).black, 0) << "日";
-  EXPECT_EQ(inkIn(4, client.right / cellWidth).notWhite, 0) << "the rest of the row";
-  SelectObject(copy, previous);
-  DeleteObject(picture);
-  DeleteDC(copy);
-  ReleaseDC(window, windowDc);
+  EXPECT_EQ(inkIn(4, painted.width / cell.width).notWhite, 0) << "the rest of the row";
+}
+
+// The cells the tests draw rows with are the window's: its scroll ranges are the grid's size.
+TEST_F(WindowConsoleTest, TheCellsAreThoseOfItsFace) {
+  SCROLLINFO across{};
+  across.cbSize = sizeof across;
+  across.fMask = SIF_RANGE;
+  SCROLLINFO down = across;
+  ASSERT_TRUE(GetScrollInfo(window, SB_HORZ, &across));
+  ASSERT_TRUE(GetScrollInfo(window, SB_VERT, &down));
+  EXPECT_EQ(testing::mainWindowCellSize(),
+            (testing::CellSize{(across.nMax + 1) / 80, (down.nMax + 1) / 24}));
+}
+
+// Both scroll ranges come from the client area that the two bars leave: a page of each is the
+// client area's width or height.
+TEST_F(WindowConsoleTest, TheScrollRangesAreThoseOfTheFinalClientArea) {
+  console->sleepMilliseconds(0);
+  RECT client;
+  GetClientRect(window, &client);
+  SCROLLINFO across{};
+  across.cbSize = sizeof across;
+  across.fMask = SIF_PAGE | SIF_RANGE;
+  SCROLLINFO down = across;
+  GetScrollInfo(window, SB_HORZ, &across);
+  GetScrollInfo(window, SB_VERT, &down);
+  EXPECT_EQ(static_cast<LONG>(across.nPage), client.right);
+  EXPECT_EQ(static_cast<LONG>(down.nPage), client.bottom);
+}
+
+// Before it sleeps the window paints what was written; while it sleeps it paints again what
+// is damaged meanwhile (here: blackened by another thread). This thread processes messages
+// only in the console's calls, so whatever is painted is painted by them.
+TEST_F(WindowConsoleTest, PaintsBeforeItSleepsAndWhileItSleeps) {
+  const std::string text = "before the wait";
+  show(text);
+  std::atomic<bool> seenBefore = false;
+  std::atomic<bool> seenAgain = false;
+  std::atomic<bool> stop = false;
+  std::thread watcher([&] {
+    auto painted = [&] {
+      return testing::findPaintedRow(testing::paintedClientArea(window), text);
+    };
+    while (!stop && !painted()) Sleep(20);
+    seenBefore = !stop;
+    HDC dc = GetDC(window);
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(window, dc);
+    InvalidateRect(window, nullptr, FALSE);
+    while (!stop && !painted()) Sleep(20);
+    seenAgain = !stop;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!seenAgain && std::chrono::steady_clock::now() < deadline) console->sleepMilliseconds(200);
+  stop = true;
+  watcher.join();
+  EXPECT_TRUE(seenBefore) << "painted before the sleep";
+  EXPECT_TRUE(seenAgain) << "painted again during the sleep";
+}
+
+// The view of the grid, larger than the client area, follows the cursor when text is written,
+// when the cursor moves, and when a key is read after the user scrolled away.
+TEST_F(WindowConsoleTest, TheViewFollowsTheCursor) {
+  for (int line = 0; line < 23; ++line) show("line " + std::to_string(line) + "\r\n");
+  show("line 23");
+  console->sleepMilliseconds(0);
+  const testing::CellSize cell = testing::mainWindowCellSize();
+  RECT client;
+  GetClientRect(window, &client);
+  auto rowInView = [&](const std::string& text) {
+    console->sleepMilliseconds(0);
+    return testing::findPaintedRow(testing::paintedClientArea(window), text);
+  };
+  ASSERT_LT(client.bottom, 24 * cell.height) << "the grid does not fit";
+  std::optional<testing::RowInView> bottom = rowInView("line 23");
+  ASSERT_TRUE(bottom) << "the cursor's row, the last one, in view";
+  EXPECT_EQ(bottom->top + cell.height, client.bottom) << "at the bottom, whole";
+  EXPECT_FALSE(rowInView("line 0"));
+
+  moveCursor(0, -23);
+  std::optional<testing::RowInView> top = rowInView("line 0");
+  ASSERT_TRUE(top) << "moved up to the first row";
+  EXPECT_EQ(top->top, 0);
+
+  PostMessageA(window, WM_VSCROLL, SB_PAGEDOWN, 0);  // the user scrolls away
+  PostMessageA(window, WM_CHAR, 'k', 0);
+  console->waitForKeys(keys);
+  top = rowInView("line 0");
+  ASSERT_TRUE(top) << "a key read brings the cursor back";
+  EXPECT_EQ(top->top, 0);
+
+  std::string letters;
+  for (int column = 0; column < 80; ++column) letters += static_cast<char>('!' + column * 7 % 94);
+  show(letters);  // the cursor behind the last column
+  console->sleepMilliseconds(0);
+  SCROLLINFO across{};
+  across.cbSize = sizeof across;
+  across.fMask = SIF_POS;
+  GetScrollInfo(window, SB_HORZ, &across);
+  EXPECT_EQ(across.nPos + client.right, 80 * cell.width) << "the row's last cell in view";
+  EXPECT_TRUE(testing::paintsRowAt(testing::paintedClientArea(window), letters, {0, across.nPos}));
 }
 
 // What the program shows after its window has gone (the report of an error at its end) comes

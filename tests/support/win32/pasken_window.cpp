@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
 #include "channels/charset_conversion.h"
 #include "tests/support/shift_jis.h"
+#include "tests/support/win32/painted_window.h"
 
 namespace pasken::testing {
 
@@ -103,6 +105,27 @@ bool PaskenWindow::waitForText(std::string_view text) const {
   std::string seen;
   for (const std::string& row : lastScreen_) seen += cp932ToUtf8(row) + "\n";
   ADD_FAILURE() << "never on the screen: " << cp932ToUtf8(text) << "\nlast seen:\n" << seen;
+  return false;
+}
+
+bool PaskenWindow::running() const {
+  return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool PaskenWindow::waitUntilPainted(std::string_view row) const {
+  auto deadline = Clock::now() + std::chrono::minutes(1);
+  Picture seen;
+  do {
+    seen = paintedClientArea(window_);
+    if (findPaintedRow(seen, std::string(row))) return true;
+    if (!running()) break;
+    pause();
+  } while (Clock::now() < deadline);
+  const char* temporary = std::getenv("TEMP");
+  const std::string picture = std::string(temporary ? temporary : ".") + "\\pasken-window.ppm";
+  seen.writePpm(picture);
+  ADD_FAILURE() << "never painted: " << cp932ToUtf8(row)
+                << "\nthe client area as last seen: " << picture;
   return false;
 }
 

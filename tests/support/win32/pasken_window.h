@@ -33,6 +33,14 @@ class PaskenWindow {
   // that shows the screen as last seen) when the program ends or a minute passes first.
   bool waitForText(std::string_view text) const;
 
+  // Waits until the window has painted a row of its grid that shows `row` (Shift_JIS, from
+  // the row's first column; the rest of the row blank) in its client area, the row whole in
+  // height and its text's first character in view, read from its pixels (painted_window.h);
+  // false (and a test failure) when the program ends or a minute passes first.
+  bool waitUntilPainted(std::string_view row) const;
+  // True while the program runs.
+  bool running() const;
+
   // Types `bytes` into the window as the keyboard driver's translation delivers them
   // (WM_CHAR), so that no focus is needed and tests may run side by side.
   void typeCharacters(std::string_view bytes) const;
