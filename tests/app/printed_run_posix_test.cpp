@@ -1,5 +1,5 @@
 // Whole runs of pasken that print, to a private CUPS server with a PDF printer: in this process
-// on the system's printer device, and once the program itself.
+// on the system's printer device, and a few of the program itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -160,24 +160,20 @@ TEST(PrintedRun, TheReportIsKeptWhenTheLastPageCannotBeSent) {
   PrivatePrintServer server;
   TemporaryFolder folder;
   writeFileBytes(folder.path() + "/Satinfo.txt", report);
-  PaskenProcess pasken(folder.path(), "printing",
-                       {.printer = Printer::testServer, .wrapper = {}, .outputToNowhere = false});
-  ASSERT_TRUE(pasken.started());
-  pasken.type("0\nY\nY\n\n");  // the last line is the key for the pause
-  ASSERT_TRUE(pasken.waitForTranscript(completionTranscript)) << pasken.transcript();
-  pasken.freeze();
-  // The first page's job has been printed; the second waits for its page.
-  ASSERT_TRUE(waitUntilTrue([&] {
-    const auto jobs = server.jobs();
-    return jobs.size() == 2 && jobs[0].completed();
-  }));
-  server.removePrinter();
-  pasken.thaw();
-  pasken.endInput();
-  ASSERT_TRUE(pasken.endsOnItsOwn());
-  EXPECT_EQ(pasken.end().exitStatus, 1);
-  EXPECT_EQ(pasken.transcript(), openingTranscript("0", "Y", "Y") + orderingTranscript +
-                                     completionTranscript + errorLineTranscript(27, 175));
+  // The last line is the key for the pause.
+  const InProcessRun result =
+      runInProcess(folder.path(), "0\nY\nY\n\n", systemPrinter(), [&](unsigned) {
+        // The first page's job has been printed; the second waits for its page.
+        ASSERT_TRUE(waitUntilTrue([&] {
+          const auto jobs = server.jobs();
+          return jobs.size() == 2 && jobs[0].completed();
+        }));
+        server.removePrinter();
+      });
+  EXPECT_EQ(result.waits, std::vector<unsigned>{3000});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.transcript, openingTranscript("0", "Y", "Y") + orderingTranscript +
+                                   completionTranscript + errorLineTranscript(27, 175));
   EXPECT_EQ(fileBytes(folder.path() + "/Pasken.txt"),
             expectedTimetableFile(title, expectedRows(sections, 0)));
   EXPECT_EQ(fileBytes(folder.path() + "/Satinfo.txt"), report);

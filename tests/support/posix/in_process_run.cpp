@@ -11,13 +11,20 @@ namespace {
 
 class WaitRecordingConsole : public PipeConsole {
  public:
-  WaitRecordingConsole(const test::ConsoleStreams& streams, std::vector<unsigned>& waits)
-      : PipeConsole(streams.input(), streams.output(), streams.bell(), "UTF-8"), waits_(waits) {}
+  WaitRecordingConsole(const test::ConsoleStreams& streams, std::vector<unsigned>& waits,
+                       const DuringWait& duringWait)
+      : PipeConsole(streams.input(), streams.output(), streams.bell(), "UTF-8"),
+        waits_(waits),
+        duringWait_(duringWait) {}
 
-  void sleepMilliseconds(unsigned milliseconds) override { waits_.push_back(milliseconds); }
+  void sleepMilliseconds(unsigned milliseconds) override {
+    waits_.push_back(milliseconds);
+    if (duringWait_) duringWait_(milliseconds);
+  }
 
  private:
   std::vector<unsigned>& waits_;
+  const DuringWait& duringWait_;
 };
 
 // The program's files are named relative to the current folder.
@@ -36,10 +43,10 @@ class CurrentFolder {
 }  // namespace
 
 InProcessRun runInProcess(const std::filesystem::path& folder, const std::string& answers,
-                          PrinterDevice& printer) {
+                          PrinterDevice& printer, const DuringWait& duringWait) {
   InProcessRun result;
   const test::ConsoleStreams streams(answers);
-  WaitRecordingConsole console(streams, result.waits);
+  WaitRecordingConsole console(streams, result.waits, duringWait);
   {
     const CurrentFolder inFolder(folder);
     result.exitStatus = runProgram(console, printer);
@@ -49,10 +56,11 @@ InProcessRun runInProcess(const std::filesystem::path& folder, const std::string
   return result;
 }
 
-InProcessRun runInProcess(const std::filesystem::path& folder, const std::string& answers) {
+InProcessRun runInProcess(const std::filesystem::path& folder, const std::string& answers,
+                          const DuringWait& duringWait) {
   RecordingPrinterDevice noPrinter;
   noPrinter.setHasDefaultPrinter(false);
-  return runInProcess(folder, answers, noPrinter);
+  return runInProcess(folder, answers, noPrinter, duringWait);
 }
 
 }  // namespace pasken::testing
