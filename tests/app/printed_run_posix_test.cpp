@@ -105,9 +105,10 @@ TEST(PrintedRun, PrintAndFileAnswersDecideTheJobsAndTheFile) {
   const auto sections = interleavedSections(30, 3);
   const std::vector<std::string> rows = expectedRows(sections, 0);
   ASSERT_EQ(rows.size(), 30u);
+  PrivatePrintServer server;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("print ") + c.print + ", file " + c.file);
-    PrivatePrintServer server;
+    const std::size_t jobsBefore = server.jobs().size();
     TemporaryFolder folder;
     writeFileBytes(folder.path() + "/Satinfo.txt", generatedReport(title, sections));
 
@@ -132,10 +133,11 @@ TEST(PrintedRun, PrintAndFileAnswersDecideTheJobsAndTheFile) {
     EXPECT_FALSE(fs::exists(folder.path() + "/work.dat"));
 
     if (!c.printed) {
-      EXPECT_TRUE(server.jobs().empty()) << "not even a job that waits for its document";
+      EXPECT_EQ(server.jobs().size(), jobsBefore) << "not even a job that waits for its document";
       continue;
     }
-    const std::vector<PrivatePrintServer::Job> jobs = server.finishedJobs();
+    std::vector<PrivatePrintServer::Job> jobs = server.finishedJobs();
+    jobs.erase(jobs.begin(), jobs.begin() + std::min(jobsBefore, jobs.size()));
     ASSERT_EQ(jobs.size(), 2u);
     for (std::size_t n = 0; n < jobs.size(); ++n) {
       SCOPED_TRACE("page " + std::to_string(n + 1));
