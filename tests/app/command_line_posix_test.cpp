@@ -70,24 +70,19 @@ TEST_F(CommandLine, HelpIsInEnglishOutsideAJapaneseLocale) {
   expectFilesUntouched();
 }
 
-// Japanese locales of the test's own, since a system may have none.
+// Japanese locales of the tests' own (built by the build), since a system may have none.
 class JapaneseLocales : public CommandLine {
  protected:
-  // The locale ja_JP in `charset`, built under this test's locale folder; its name.
-  std::string japaneseLocale(const std::string& charset) {
+  // The locale ja_JP in `charset`; its name.
+  static std::string japaneseLocale(const std::string& charset) {
     const std::string name = "ja_JP." + charset;
-    const std::string command = "localedef -c -i ja_JP -f " + charset + " '" + locales.path() +
-                                "/" + name + "' 2>/dev/null";
-    std::system(command.c_str());
-    EXPECT_TRUE(fs::is_directory(locales.path() + "/" + name)) << command;
+    EXPECT_TRUE(fs::is_directory(std::string(PASKEN_TEST_LOCALES) + "/" + name)) << name;
     return name;
   }
 
-  std::vector<std::string> inLocale(const std::string& locale, const std::string& variable) {
-    return {"LOCPATH=" + locales.path(), "LC_ALL=", variable + "=" + locale};
+  static std::vector<std::string> inLocale(const std::string& locale, const std::string& variable) {
+    return {std::string("LOCPATH=") + PASKEN_TEST_LOCALES, "LC_ALL=", variable + "=" + locale};
   }
-
-  TemporaryFolder locales;
 };
 
 // The Japanese usage, in the character set `charset`, on standard output and nothing else.

@@ -3,9 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
-
-#include "tests/support/temporary_folder.h"
 
 namespace pasken::test {
 namespace {
@@ -44,20 +43,18 @@ TEST(ProcessConsole, WithoutALocaleOrInTheCLocaleTextIsUtf8) {
   }
 }
 
-// A locale of the test's own, since systems rarely have the ones these tests need.
-std::string makeLocale(const std::string& folder, const std::string& source,
-                       const std::string& charset, const std::string& name) {
-  std::string command = "localedef -c -i " + source + " -f " + charset + " '" + folder + "/" +
-                        name + "' 2>/dev/null; test -d '" + folder + "/" + name + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+// A locale of the tests' own (built by the build), since systems rarely have the ones these
+// tests need.
+std::string inLocale(const std::string& name) {
+  const std::string folder = PASKEN_TEST_LOCALES;
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "/" + name)) << name;
   return "LOCPATH='" + folder + "' LC_ALL=" + name;
 }
 
 // A character set that is not ASCII and not Japanese keeps its own conversion: the Japanese
 // text has no characters there and shows as one '?' a character, both ways.
 TEST(ProcessConsole, InALatinLocaleJapaneseTextIsMarked) {
-  testing::TemporaryFolder folder;
-  std::string locale = makeLocale(folder.path(), "en_US", "ISO-8859-1", "en_US.ISO-8859-1");
+  std::string locale = inLocale("en_US.ISO-8859-1");
   // "né", then 5, typed in ISO-8859-1
   std::string output =
       outputOf("printf 'n\\351\\n5\\n' | " + locale + " " + std::string(CONSOLE_PROBE));
@@ -67,8 +64,7 @@ TEST(ProcessConsole, InALatinLocaleJapaneseTextIsMarked) {
 }
 
 TEST(ProcessConsole, InAShiftJisLocaleTheBytesPassThrough) {
-  testing::TemporaryFolder folder;
-  std::string locale = makeLocale(folder.path(), "ja_JP", "SHIFT_JIS", "ja_JP.SJIS");
+  std::string locale = inLocale("ja_JP.SJIS");
   std::string output =
       outputOf("printf '\\202\\315\\n5\\n' | " + locale + " " + std::string(CONSOLE_PROBE));
   // The banner, and the typed はい shown back as the same bytes.
