@@ -77,12 +77,12 @@ EOF
   # lpstat -r exits with 0 either way; only its text tells.
   until lpstat -r 2>/dev/null | grep -q "scheduler is running"; do
     tries=$((tries + 1))
-    if [ $tries -gt 200 ]; then
+    if [ $tries -gt 1000 ]; then
       echo "private cupsd in $dir did not start:" >&2
       cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2
       exit 1
     fi
-    sleep 0.05
+    sleep 0.01
   done
   if [ "$printer" != "--no-printer" ]; then
     # lpadmin warns that printer drivers are deprecated; the PPD is all this queue needs.

@@ -116,7 +116,7 @@ std::vector<PrivatePrintServer::Job> PrivatePrintServer::finishedJobs() {
       ADD_FAILURE() << "print jobs still not done in " << folder_;
       return now;
     }
-    std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(10ms);
   }
 }
 
