@@ -7,9 +7,8 @@
 // opening of the file, and they go when it is closed. Each opening takes shared locks on marks,
 // single bytes far beyond any content, that say what it does (reads, writes) and whether it
 // denies others writing (both sharing codes let others read); a conflicting opening finds the
-// other's mark. Looking for
-// marks and taking them is done under an exclusive flock of the opening, the gate, so that two
-// openings never both find the way free.
+// other's mark. Looking for marks and taking them is done under an exclusive flock of the
+// opening, the gate, so that two openings never both find the way free.
 //
 // A read-only file is a regular file without any write permission bit: like a file with the
 // read-only attribute on Windows, it is neither written nor deleted, whoever the user is.
