@@ -2,8 +2,8 @@
 // it and the system's default printer, and ends the process with the program's exit status. On
 // Linux a command line with arguments is answered instead (--help, --version, or a usage
 // error).
-#include "channels/console_device.h"
-#include "channels/printer_device.h"
+#include "channels/console/console_device.h"
+#include "channels/printer/printer_device.h"
 #include "timetable/program_run.h"
 
 #ifndef _WIN32

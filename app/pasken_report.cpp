@@ -14,7 +14,7 @@
 #include <langinfo.h>
 #endif
 
-#include "predict/report_program.h"
+#include "predict/report/report_program.h"
 
 namespace {
 

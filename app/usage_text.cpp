@@ -5,7 +5,7 @@
 #include <clocale>
 #include <cstring>
 
-#include "channels/charset_conversion.h"
+#include "channels/text/charset_conversion.h"
 
 namespace pasken {
 

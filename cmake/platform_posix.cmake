@@ -5,6 +5,7 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 find_package(Cups REQUIRED)
 
-file(GLOB PASKEN_PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/channels/posix/*.cpp)
+file(GLOB PASKEN_PLATFORM_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/channels/*/posix/*.cpp)
 target_sources(pasken_lib PRIVATE ${PASKEN_PLATFORM_SOURCES})
 target_link_libraries(pasken_lib PUBLIC Cups::Cups PkgConfig::CAIRO PkgConfig::FONTCONFIG)

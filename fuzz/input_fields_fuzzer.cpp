@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "channels/error_numbers.h"
-#include "channels/input_fields.h"
-#include "channels/number_kind.h"
-#include "channels/number_parser.h"
-#include "channels/runtime_error.h"
+#include "channels/console/input_fields.h"
+#include "channels/errors/error_numbers.h"
+#include "channels/errors/runtime_error.h"
+#include "channels/text/number_kind.h"
+#include "channels/text/number_parser.h"
 #include "fuzz/fuzz_check.h"
 
 namespace pasken::fuzz {

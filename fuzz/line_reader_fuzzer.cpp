@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "channels/error_numbers.h"
-#include "channels/file_channels.h"
-#include "channels/runtime_error.h"
+#include "channels/errors/error_numbers.h"
+#include "channels/errors/runtime_error.h"
+#include "channels/files/file_channels.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/model_line_reader.h"
 #include "fuzz/scratch_folder.h"

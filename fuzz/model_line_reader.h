@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "channels/file_channels.h"
+#include "channels/files/file_channels.h"
 
 namespace pasken::fuzz {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "channels/page_composer.h"
-#include "channels/printer_device.h"
-#include "channels/runtime_error.h"
+#include "channels/errors/runtime_error.h"
+#include "channels/printer/page_composer.h"
+#include "channels/printer/printer_device.h"
 #include "fuzz/fuzz_check.h"
 
 namespace pasken::fuzz {

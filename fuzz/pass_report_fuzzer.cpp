@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "channels/current_step.h"
-#include "channels/error_numbers.h"
-#include "channels/file_channels.h"
-#include "channels/number_kind.h"
-#include "channels/number_parser.h"
-#include "channels/runtime_error.h"
+#include "channels/errors/current_step.h"
+#include "channels/errors/error_numbers.h"
+#include "channels/errors/runtime_error.h"
+#include "channels/files/file_channels.h"
+#include "channels/text/number_kind.h"
+#include "channels/text/number_parser.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/model_line_reader.h"
 #include "fuzz/scratch_folder.h"

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "channels/error_numbers.h"
-#include "channels/runtime_error.h"
+#include "channels/errors/error_numbers.h"
+#include "channels/errors/runtime_error.h"
 
 namespace pasken {
 

@@ -1,7 +1,7 @@
 #include "timetable/pass_ordering.h"
 
-#include "channels/error_numbers.h"
-#include "channels/runtime_error.h"
+#include "channels/errors/error_numbers.h"
+#include "channels/errors/runtime_error.h"
 #include "timetable/messages.h"
 
 namespace pasken {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "channels/file_channels.h"
-#include "channels/main_window.h"
+#include "channels/console/main_window.h"
+#include "channels/files/file_channels.h"
 #include "timetable/pass_key_table.h"
 #include "timetable/run_state.h"
 #include "timetable/step_entry.h"

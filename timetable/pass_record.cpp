@@ -1,6 +1,6 @@
 #include "timetable/pass_record.h"
 
-#include "channels/byte_strings.h"
+#include "channels/text/byte_strings.h"
 
 namespace pasken {
 

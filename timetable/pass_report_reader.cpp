@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "channels/byte_strings.h"
-#include "channels/number_parser.h"
+#include "channels/text/byte_strings.h"
+#include "channels/text/number_parser.h"
 #include "timetable/messages.h"
 #include "timetable/pass_record.h"
 #include "timetable/step_numbers.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "channels/file_channels.h"
+#include "channels/files/file_channels.h"
 #include "timetable/run_state.h"
 #include "timetable/step_entry.h"
 

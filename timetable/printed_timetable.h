@@ -2,8 +2,8 @@
 // page after the first beginning with a form feed (which ends the print job of the page before).
 #pragma once
 
-#include "channels/file_channels.h"
-#include "channels/printer_channel.h"
+#include "channels/files/file_channels.h"
+#include "channels/printer/printer_channel.h"
 #include "timetable/run_state.h"
 #include "timetable/step_entry.h"
 

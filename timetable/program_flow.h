@@ -3,11 +3,11 @@
 // failure.
 #pragma once
 
-#include "channels/error_handler.h"
-#include "channels/file_channels.h"
-#include "channels/main_window.h"
-#include "channels/printer_channel.h"
-#include "channels/program_end.h"
+#include "channels/console/main_window.h"
+#include "channels/errors/program_end.h"
+#include "channels/files/file_channels.h"
+#include "channels/printer/printer_channel.h"
+#include "timetable/error_handler.h"
 #include "timetable/run_state.h"
 #include "timetable/step_entry.h"
 

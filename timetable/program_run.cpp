@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "channels/current_step.h"
-#include "channels/error_numbers.h"
-#include "channels/file_channels.h"
-#include "channels/main_window.h"
-#include "channels/printer_channel.h"
-#include "channels/program_end.h"
-#include "channels/runtime_error.h"
+#include "channels/console/main_window.h"
+#include "channels/errors/current_step.h"
+#include "channels/errors/error_numbers.h"
+#include "channels/errors/program_end.h"
+#include "channels/errors/runtime_error.h"
+#include "channels/files/file_channels.h"
+#include "channels/printer/printer_channel.h"
 #include "timetable/program_flow.h"
 
 namespace pasken {

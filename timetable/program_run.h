@@ -3,8 +3,8 @@
 // channel still open and hands the last printed page to the printer.
 #pragma once
 
-#include "channels/console_device.h"
-#include "channels/printer_device.h"
+#include "channels/console/console_device.h"
+#include "channels/printer/printer_device.h"
 
 namespace pasken {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "channels/current_step.h"
-#include "channels/main_window.h"
+#include "channels/console/main_window.h"
+#include "channels/errors/current_step.h"
 
 namespace pasken {
 

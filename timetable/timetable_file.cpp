@@ -1,6 +1,6 @@
 #include "timetable/timetable_file.h"
 
-#include "channels/byte_strings.h"
+#include "channels/text/byte_strings.h"
 #include "timetable/messages.h"
 #include "timetable/step_numbers.h"
 #include "timetable/timetable_sink.h"

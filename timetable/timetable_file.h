@@ -3,8 +3,8 @@
 // 1024 rows, the completion line, a beep and a wait of three seconds.
 #pragma once
 
-#include "channels/file_channels.h"
-#include "channels/main_window.h"
+#include "channels/console/main_window.h"
+#include "channels/files/file_channels.h"
 #include "timetable/run_state.h"
 #include "timetable/step_entry.h"
 

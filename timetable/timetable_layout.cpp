@@ -1,8 +1,8 @@
 #include "timetable/timetable_layout.h"
 
-#include "channels/byte_strings.h"
-#include "channels/number_kind.h"
-#include "channels/number_parser.h"
+#include "channels/text/byte_strings.h"
+#include "channels/text/number_kind.h"
+#include "channels/text/number_parser.h"
 #include "timetable/messages.h"
 
 namespace pasken {

@@ -1,7 +1,7 @@
 #include "timetable/timetable_sink.h"
 
-#include "channels/byte_strings.h"
-#include "channels/number_kind.h"
+#include "channels/text/byte_strings.h"
+#include "channels/text/number_kind.h"
 #include "timetable/messages.h"
 #include "timetable/pass_ordering.h"
 #include "timetable/timetable_layout.h"

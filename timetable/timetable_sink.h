@@ -4,8 +4,8 @@
 // the numbers of their steps.
 #pragma once
 
-#include "channels/file_channels.h"
-#include "channels/print_item.h"
+#include "channels/files/file_channels.h"
+#include "channels/text/print_item.h"
 #include "timetable/run_state.h"
 #include "timetable/step_entry.h"
 #include "timetable/step_numbers.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "channels/charset_conversion.h"
+#include "channels/text/charset_conversion.h"
 #include "tests/support/posix/pasken_run.h"
 
 namespace pasken {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "predict/civil_time.h"
+#include "predict/time/civil_time.h"
 #include "tests/support/realistic_report.h"
 #include "tests/support/temporary_folder.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "predict/pass_report.h"
+#include "predict/report/pass_report.h"
 
 namespace pasken::testing {
 

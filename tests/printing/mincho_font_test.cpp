@@ -1,11 +1,11 @@
-#include "channels/posix/mincho_font.h"
+#include "channels/printer/posix/mincho_font.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "channels/error_numbers.h"
+#include "channels/errors/error_numbers.h"
 #include "tests/support/error_number_of.h"
 #include "tests/support/posix/private_print_server.h"
 

@@ -1,5 +1,5 @@
 // The printer channel on the CUPS device, printing to a private server's PDF queue.
-#include "channels/posix/printer_device_cups.h"
+#include "channels/printer/posix/printer_device_cups.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "channels/error_numbers.h"
-#include "channels/printer_channel.h"
-#include "channels/printer_device.h"
-#include "channels/program_end.h"
+#include "channels/errors/error_numbers.h"
+#include "channels/errors/program_end.h"
+#include "channels/printer/printer_channel.h"
+#include "channels/printer/printer_device.h"
 #include "tests/support/error_number_of.h"
 #include "tests/support/posix/printed_pdf.h"
 #include "tests/support/posix/private_print_server.h"

@@ -1,7 +1,7 @@
 // The runtime error number that an action raises, 0 when it raises none.
 #pragma once
 
-#include "channels/runtime_error.h"
+#include "channels/errors/runtime_error.h"
 
 namespace pasken::testing {
 

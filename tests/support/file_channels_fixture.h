@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "channels/error_numbers.h"
-#include "channels/file_channels.h"
-#include "channels/runtime_error.h"
+#include "channels/errors/error_numbers.h"
+#include "channels/errors/runtime_error.h"
+#include "channels/files/file_channels.h"
 #include "tests/support/error_number_of.h"
 #include "tests/support/temporary_folder.h"
 

@@ -1,7 +1,7 @@
 // Short names of the number kinds for tables of cases, and a kind's name for failure messages.
 #pragma once
 
-#include "channels/number_kind.h"
+#include "channels/text/number_kind.h"
 
 namespace pasken::testing {
 

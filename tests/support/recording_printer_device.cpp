@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "channels/runtime_error.h"
+#include "channels/errors/runtime_error.h"
 
 namespace pasken::testing {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "channels/printer_device.h"
+#include "channels/printer/printer_device.h"
 
 namespace pasken::testing {
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "channels/console_device.h"
-#include "channels/current_step.h"
-#include "channels/main_window.h"
-#include "channels/program_end.h"
-#include "channels/runtime_error.h"
+#include "channels/console/console_device.h"
+#include "channels/console/main_window.h"
+#include "channels/errors/current_step.h"
+#include "channels/errors/program_end.h"
+#include "channels/errors/runtime_error.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "channels/current_step.h"
-#include "channels/runtime_error.h"
+#include "channels/errors/current_step.h"
+#include "channels/errors/runtime_error.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/temporary_folder.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "channels/current_step.h"
-#include "channels/runtime_error.h"
+#include "channels/errors/current_step.h"
+#include "channels/errors/runtime_error.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/recording_printer_device.h"
 #include "tests/support/temporary_folder.h"

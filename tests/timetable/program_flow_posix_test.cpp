@@ -11,9 +11,9 @@
 #include <optional>
 #include <set>
 
-#include "channels/current_step.h"
-#include "channels/posix/pipe_console.h"
-#include "channels/program_end.h"
+#include "channels/console/posix/pipe_console.h"
+#include "channels/errors/current_step.h"
+#include "channels/errors/program_end.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/console_streams.h"
 #include "tests/support/recording_printer_device.h"

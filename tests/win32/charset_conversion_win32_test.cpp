@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "channels/charset_conversion.h"
+#include "channels/text/charset_conversion.h"
 
 namespace pasken {
 namespace {

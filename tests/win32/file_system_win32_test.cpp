@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "channels/error_numbers.h"
-#include "channels/file_channels.h"
-#include "channels/file_system.h"
+#include "channels/errors/error_numbers.h"
+#include "channels/files/file_channels.h"
+#include "channels/files/file_system.h"
 #include "tests/support/file_channels_fixture.h"
 
 namespace pasken {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "channels/printer_device.h"
+#include "channels/printer/printer_device.h"
 #include "print_jobs.h"
 #include "tests/support/win32/pasken_window.h"
 

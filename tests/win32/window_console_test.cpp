@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "channels/console_device.h"
-#include "channels/key_queue.h"
-#include "channels/program_end.h"
-#include "channels/text_grid.h"
+#include "channels/console/console_device.h"
+#include "channels/console/key_queue.h"
+#include "channels/console/text_grid.h"
+#include "channels/errors/program_end.h"
 #include "tests/support/win32/painted_window.h"
 
 namespace pasken {

@@ -1,6 +1,6 @@
 #include "tests/support/posix/in_process_run.h"
 
-#include "channels/posix/pipe_console.h"
+#include "channels/console/posix/pipe_console.h"
 #include "tests/support/posix/console_streams.h"
 #include "tests/support/recording_printer_device.h"
 #include "timetable/program_run.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "channels/printer_device.h"
+#include "channels/printer/printer_device.h"
 #include "tests/support/posix/pasken_run.h"
 
 namespace pasken::testing {

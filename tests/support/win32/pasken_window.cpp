@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "channels/charset_conversion.h"
+#include "channels/text/charset_conversion.h"
 #include "tests/support/shift_jis.h"
 #include "tests/support/win32/painted_window.h"
 

@@ -1,0 +1,40 @@
+// Picks the console of the process: the terminal when the user sits at one, else a pipe.
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <string>
+
+#include "channels/console/console_device.h"
+#include "channels/console/posix/pipe_console.h"
+#include "channels/console/posix/terminal_console.h"
+#include "channels/process/posix/process_signals.h"
+
+namespace pasken {
+
+namespace {
+
+// The character set in which the consoles show text and read what is typed: the locale's
+// (LC_CTYPE), e.g. "UTF-8" or "ISO-8859-1"; UTF-8 when that is only ASCII (the C or POSIX
+// locale, or no locale at all, as cron and many service managers start programs), in which
+// none of the program's Japanese text could be shown.
+std::string terminalCharset() {
+  const std::string charset = nl_langinfo(CODESET);
+  const bool ascii = charset == "ANSI_X3.4-1968" || charset == "ASCII" || charset == "US-ASCII";
+  return ascii ? "UTF-8" : charset;
+}
+
+}  // namespace
+
+std::unique_ptr<ConsoleDevice> openProcessConsole() {
+  std::setlocale(LC_CTYPE, "");
+  ignoreSignalsOfRefusedWrites();
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, terminalCharset());
+  }
+  endingSignals::install();
+  return std::make_unique<PipeConsole>(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO,
+                                       terminalCharset());
+}
+
+}  // namespace pasken

@@ -1,0 +1,121 @@
+#include "channels/console/posix/terminal_console.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "channels/errors/program_end.h"
+
+namespace pasken {
+
+namespace {
+
+// How long the rest of an escape sequence may take to arrive after its first bytes; an ESC
+// that nothing follows within it is the Escape key.
+constexpr int keySequenceMilliseconds = 50;
+
+}  // namespace
+
+TerminalConsole::TerminalConsole(int input, int output, std::string charset)
+    : input_(input),
+      output_(output),
+      mode_(input),
+      decoder_(charset),
+      screen_(charset, terminalSizeOf(output)) {}
+
+TerminalConsole::~TerminalConsole() {
+  if (!screen_.atLineStart() && !TerminalMode::endRequested()) writeAll("\r\n");
+}
+
+void TerminalConsole::writeAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(output_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {  // the terminal has gone
+      TerminalMode::noteTerminalGone();
+      return;
+    }
+    bytes.remove_prefix(written);
+  }
+}
+
+bool TerminalConsole::followSizeChange() {
+  if (!grid_ || !resizes_.takeChange()) return false;
+  const std::string repainted = screen_.resize(*grid_, terminalSizeOf(output_));
+  writeAll(repainted);
+  return !repainted.empty();
+}
+
+// The grid already holds the text: a screen painted anew for a change of size shows it.
+void TerminalConsole::show(const TextGrid& grid, std::string_view written) {
+  grid_ = &grid;
+  if (written.empty() || followSizeChange()) return;
+  writeAll(screen_.show(written));
+}
+
+void TerminalConsole::moveCursor(const TextGrid& grid, int rowsDown) {
+  grid_ = &grid;
+  if (followSizeChange()) return;
+  writeAll(screen_.moveCursor(grid, rowsDown));
+}
+
+void TerminalConsole::throwIfClosed() const {
+  if (TerminalMode::endRequested()) throw ProgramEnd{exitStatus::interrupted};
+}
+
+bool TerminalConsole::inputReady(int timeoutMilliseconds) {
+  pollfd terminal = {input_, POLLIN, 0};
+  timespec timeout = {timeoutMilliseconds / 1000, (timeoutMilliseconds % 1000) * 1'000'000L};
+  return ::ppoll(&terminal, 1, timeoutMilliseconds < 0 ? nullptr : &timeout, resizes_.waitMask()) >
+         0;
+}
+
+void TerminalConsole::readKeys(KeyQueue& queue, int timeoutMilliseconds) {
+  if (!inputReady(timeoutMilliseconds)) return;  // nothing yet, or a signal: the caller looks again
+  char buffer[256];
+  ssize_t got = ::read(input_, buffer, sizeof buffer);
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (got <= 0) {  // end of input or EIO: the terminal has hung up
+    TerminalMode::noteTerminalGone();
+    return;
+  }
+  decoder_.decode(std::string_view(buffer, got), queue);
+  while (decoder_.holdsPartialKey()) {
+    if (!inputReady(keySequenceMilliseconds)) {
+      decoder_.flush(queue);
+      return;
+    }
+    got = ::read(input_, buffer, sizeof buffer);
+    if (got <= 0) {
+      decoder_.flush(queue);
+      return;
+    }
+    decoder_.decode(std::string_view(buffer, got), queue);
+  }
+}
+
+void TerminalConsole::pollKeys(KeyQueue& queue) {
+  throwIfClosed();
+  readKeys(queue, 0);
+  followSizeChange();
+  throwIfClosed();
+}
+
+void TerminalConsole::waitForKeys(KeyQueue& queue) {
+  while (queue.empty()) {
+    throwIfClosed();
+    followSizeChange();
+    readKeys(queue, -1);
+  }
+}
+
+void TerminalConsole::beep() { writeAll("\a"); }
+
+void TerminalConsole::sleepMilliseconds(unsigned milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace pasken

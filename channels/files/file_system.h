@@ -1,0 +1,69 @@
+// The operating system's files, as the file channels need them: open, read and write at a
+// byte position, size, close, resolve and compare full paths, test and delete. One
+// implementation per platform (channels/posix, channels/win32), chosen by the build.
+//
+// Every failure raises (with `fail`) the runtime error number that the system's error
+// translates to (system_errors.h): a missing file 63, access denied or a sharing violation
+// 75, a full disk 67, and so on. Nothing here returns a failure value.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "channels/files/file_mode.h"
+
+namespace pasken {
+
+// One open file of the system. Not copyable; the destructor closes a file that is still
+// open without reporting anything (use `close` to see a failure).
+class SystemFile {
+ public:
+  // Opens the file at `fullPath` (see fullPathOf) for `mode`:
+  //   input:  read only; the file must exist.
+  //   output: write only; created, or emptied when it exists.
+  //   update: read and write; created empty when it does not exist, else kept unchanged.
+  // `sharing` is shareRead or shareReadWrite: what other openers may do meanwhile. An open
+  // that another opener's sharing does not allow, or whose own sharing does not allow what
+  // another opener does, is refused (75) before anything of the file changes; so is a name
+  // that is no regular file (a directory, a pipe, a device), and a read-only file opened for
+  // writing, as Windows refuses them. Opening never waits for another program.
+  SystemFile(const std::string& fullPath, FileMode mode, int sharing);
+  ~SystemFile();
+  SystemFile(const SystemFile&) = delete;
+  SystemFile& operator=(const SystemFile&) = delete;
+
+  // The file's size in bytes now.
+  std::uint64_t size() const;
+  // Reads up to `count` bytes at `position`; returns how many were read (fewer only at the
+  // end of the file, 0 at or beyond it).
+  std::size_t read(std::uint64_t position, char* buffer, std::size_t count);
+  // Writes all `count` bytes at `position` (normally with one system call). A refused write
+  // may have written part of them.
+  void write(std::uint64_t position, const char* bytes, std::size_t count);
+  // Cuts the file to `size` bytes (to drop the part of a refused write).
+  void truncate(std::uint64_t size);
+  // Closes the file; idempotent.
+  void close();
+
+ private:
+  std::intptr_t handle_;  // POSIX: the descriptor; Windows: the HANDLE. -1 when closed.
+};
+
+// The full path of `name` resolved against the current folder. The file itself need not
+// exist; the folder that would hold it must (else the translated error, usually 63).
+std::string fullPathOf(const std::string& name);
+// Whether two full paths name the same file: bytewise on Linux, without regard to letter
+// case on Windows.
+bool samePath(const std::string& a, const std::string& b);
+// Whether `name` can be found (tested without opening it for reading or writing). False only
+// when the system says that the file or its folder does not exist; any other refusal counts
+// as found, so that the operation that follows raises its own error.
+bool fileExists(const std::string& name);
+// Whether `name` denotes a device (a printer or serial port) rather than a file.
+bool namesDevice(const std::string& name);
+// Deletes the file `name`: refused (75) when it is read-only or another opener holds it
+// open, as Windows refuses it.
+void removeFile(const std::string& name);
+
+}  // namespace pasken

@@ -1,0 +1,174 @@
+// The program's files through the Win32 file calls. Every refusal raises the runtime error
+// that the system's error code (GetLastError) translates to.
+#include <windows.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "channels/errors/error_numbers.h"
+#include "channels/errors/runtime_error.h"
+#include "channels/errors/system_errors.h"
+#include "channels/files/file_system.h"
+
+namespace pasken {
+
+namespace {
+
+HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+[[noreturn]] void failWithSystemError(DWORD code) { fail(errorNumberOfWindowsError(code)); }
+[[noreturn]] void failWithLastError() { failWithSystemError(GetLastError()); }
+
+struct OpenRule {
+  DWORD access;
+  DWORD creation;
+};
+
+OpenRule openRuleOf(FileMode mode) {
+  switch (mode) {
+    case FileMode::input:
+      return {GENERIC_READ, OPEN_EXISTING};
+    case FileMode::output:
+      return {GENERIC_WRITE, CREATE_ALWAYS};
+    case FileMode::update:
+      return {GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS};
+  }
+  fail(error::badFileMode);
+}
+
+DWORD shareModeOf(int sharing) {
+  switch (sharing) {
+    case shareRead:
+      return FILE_SHARE_READ;
+    case shareReadWrite:
+      return FILE_SHARE_READ | FILE_SHARE_WRITE;
+  }
+  fail(error::badFileMode);
+}
+
+void moveTo(HANDLE file, std::uint64_t position) {
+  LARGE_INTEGER distance;
+  distance.QuadPart = static_cast<LONGLONG>(position);
+  if (!SetFilePointerEx(file, distance, nullptr, FILE_BEGIN)) failWithLastError();
+}
+
+// The largest count one ReadFile or WriteFile call takes.
+DWORD chunkOf(std::size_t count) {
+  return static_cast<DWORD>(std::min<std::size_t>(count, MAXDWORD));
+}
+
+// The part of a file name that the system compares with its device names: the last component
+// up to its first dot or colon.
+std::string_view deviceStemOf(std::string_view name) {
+  std::size_t slash = name.find_last_of("\\/");
+  if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  return name.substr(0, name.find_first_of(".:"));
+}
+
+std::wstring wideOf(std::string_view bytes) {
+  int length =
+      MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  std::wstring wide(length, L'\0');
+  MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), length);
+  return wide;
+}
+
+// As the file system compares names: character by character in the system's code page (a
+// double-byte character is one character, whatever its trail byte looks like), upper and
+// lower case alike.
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  std::wstring wideA = wideOf(a), wideB = wideOf(b);
+  return CompareStringOrdinal(wideA.data(), static_cast<int>(wideA.size()), wideB.data(),
+                              static_cast<int>(wideB.size()), TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+SystemFile::SystemFile(const std::string& fullPath, FileMode mode, int sharing) {
+  OpenRule rule = openRuleOf(mode);
+  HANDLE file = CreateFileA(fullPath.c_str(), rule.access, shareModeOf(sharing), nullptr,
+                            rule.creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) failWithLastError();
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+}
+
+SystemFile::~SystemFile() {
+  if (handleOf(handle_) != INVALID_HANDLE_VALUE) CloseHandle(handleOf(handle_));
+}
+
+std::uint64_t SystemFile::size() const {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(handleOf(handle_), &size)) failWithLastError();
+  return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+std::size_t SystemFile::read(std::uint64_t position, char* buffer, std::size_t count) {
+  moveTo(handleOf(handle_), position);
+  DWORD done = 0;
+  if (!ReadFile(handleOf(handle_), buffer, chunkOf(count), &done, nullptr)) failWithLastError();
+  return done;
+}
+
+void SystemFile::write(std::uint64_t position, const char* bytes, std::size_t count) {
+  moveTo(handleOf(handle_), position);
+  while (count > 0) {
+    DWORD done = 0;
+    if (!WriteFile(handleOf(handle_), bytes, chunkOf(count), &done, nullptr)) failWithLastError();
+    // A disk file takes every byte or refuses; a short write without an error is a full disk.
+    if (done == 0) failWithSystemError(ERROR_DISK_FULL);
+    bytes += done;
+    count -= done;
+  }
+}
+
+void SystemFile::truncate(std::uint64_t size) {
+  moveTo(handleOf(handle_), size);
+  if (!SetEndOfFile(handleOf(handle_))) failWithLastError();
+}
+
+void SystemFile::close() {
+  HANDLE file = handleOf(handle_);
+  if (file == INVALID_HANDLE_VALUE) return;
+  handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+  if (!CloseHandle(file)) failWithLastError();
+}
+
+std::string fullPathOf(const std::string& name) {
+  DWORD size = GetFullPathNameA(name.c_str(), 0, nullptr, nullptr);
+  if (size == 0) failWithLastError();
+  std::string path(size, '\0');
+  DWORD length = GetFullPathNameA(name.c_str(), size, path.data(), nullptr);
+  if (length == 0 || length >= size) failWithLastError();
+  path.resize(length);
+  return path;
+}
+
+bool samePath(const std::string& a, const std::string& b) { return equalIgnoringCase(a, b); }
+
+// Opening without access rights finds a file whatever others hold it open for.
+bool fileExists(const std::string& name) {
+  HANDLE file = CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    CloseHandle(file);
+    return true;
+  }
+  DWORD code = GetLastError();
+  return code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND;
+}
+
+// The printer and serial ports: PRN, AUX, LPT1 to LPT9 and COM1 to COM9, also with a colon or
+// an extension after them, as the system itself takes these names anywhere in a folder.
+bool namesDevice(const std::string& name) {
+  std::string_view base = deviceStemOf(name);
+  if (equalIgnoringCase(base, "PRN") || equalIgnoringCase(base, "AUX")) return true;
+  if (base.size() != 4 || base[3] < '1' || base[3] > '9') return false;
+  std::string_view port = base.substr(0, 3);
+  return equalIgnoringCase(port, "LPT") || equalIgnoringCase(port, "COM");
+}
+
+void removeFile(const std::string& name) {
+  if (!DeleteFileA(name.c_str())) failWithLastError();
+}
+
+}  // namespace pasken

@@ -1,0 +1,108 @@
+// Shift_JIS (CP932) to and from other character sets, through glibc's iconv.
+#include <iconv.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+#include "channels/text/charset_conversion.h"
+#include "channels/text/shift_jis.h"
+
+namespace pasken {
+
+namespace {
+
+constexpr const char* shiftJis = "CP932";
+
+class Converter {
+ public:
+  Converter(const std::string& to, const std::string& from)
+      : handle_(iconv_open(to.c_str(), from.c_str())) {}
+  ~Converter() {
+    if (valid()) iconv_close(handle_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts all of `text`; where iconv stops at a sequence it cannot convert, '?' stands for
+  // it and the conversion goes on behind it.
+  std::string convert(std::string_view text, std::size_t (*unitLength)(std::string_view)) {
+    std::string result;
+    char buffer[256];
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    while (inLeft > 0) {
+      char* out = buffer;
+      std::size_t outLeft = sizeof buffer;
+      std::size_t done = iconv(handle_, &in, &inLeft, &out, &outLeft);
+      result.append(buffer, out - buffer);
+      if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+      // EILSEQ (no such character) or EINVAL (cut off at the end): skip one unit.
+      std::size_t skip = std::min(inLeft, unitLength(std::string_view(in, inLeft)));
+      in += skip;
+      inLeft -= skip;
+      result += '?';
+      iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    }
+    return result;
+  }
+
+ private:
+  iconv_t handle_;
+};
+
+std::size_t cp932UnitLength(std::string_view text) { return shiftJisCharacterLength(text, 0); }
+
+// The length of the character that starts `text` when it is UTF-8, else one byte: a foreign
+// character set resumes after one byte, which is as good a guess as any.
+std::size_t utf8UnitLength(std::string_view text) {
+  unsigned char lead = text[0];
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  std::size_t valid = 1;
+  while (valid < length && valid < text.size() && (text[valid] & 0xC0) == 0x80) ++valid;
+  return valid;
+}
+
+std::string convert(std::string_view text, const std::string& to, const std::string& from,
+                    std::size_t (*unitLength)(std::string_view)) {
+  Converter converter(to, from);
+  if (!converter.valid()) {
+    // A character set that iconv does not know: keep plain ASCII, mark the rest.
+    std::string result(text);
+    std::replace_if(
+        result.begin(), result.end(), [](char c) { return (c & 0x80) != 0; }, '?');
+    return result;
+  }
+  return converter.convert(text, unitLength);
+}
+
+std::string normalized(std::string_view charset) {
+  std::string name;
+  for (char c : charset) {
+    if (c != '-' && c != '_')
+      name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return name;
+}
+
+}  // namespace
+
+bool isShiftJisCharset(std::string_view charset) {
+  std::string name = normalized(charset);
+  return name == "SHIFTJIS" || name == "SJIS" || name == "CP932" || name == "WINDOWS31J" ||
+         name == "MSKANJI";
+}
+
+std::string cp932ToCharset(std::string_view cp932, const std::string& charset) {
+  if (isShiftJisCharset(charset)) return std::string(cp932);
+  return convert(cp932, charset, shiftJis, cp932UnitLength);
+}
+
+std::string charsetToCp932(std::string_view text, const std::string& charset) {
+  if (isShiftJisCharset(charset)) return std::string(text);
+  return convert(text, shiftJis, charset, utf8UnitLength);
+}
+
+}  // namespace pasken

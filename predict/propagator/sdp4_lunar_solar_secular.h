@@ -1,0 +1,19 @@
+// The secular rates of a deep-space orbit's elements under the Moon's and the Sun's pull.
+#pragma once
+
+#include "predict/propagator/sdp4_lunar_solar_terms.h"
+
+namespace pasken::predict {
+
+// Radians (or eccentricity) per minute.
+struct LunarSolarRates {
+  double eccentricity;
+  double inclination;
+  double meanAnomaly;
+  double argumentOfPerigee;
+  double rightAscension;
+};
+
+LunarSolarRates lunarSolarRatesOf(const LunarSolarTerms& terms, const EpochOrbit& orbit);
+
+}  // namespace pasken::predict

@@ -1,0 +1,219 @@
+#include "predict/report/report_program.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "predict/inputs/element_set_reader.h"
+#include "predict/inputs/input_text.h"
+#include "predict/inputs/satellite_folder.h"
+#include "predict/inputs/satellite_selection.h"
+#include "predict/inputs/shift_jis_text.h"
+#include "predict/inputs/station_file.h"
+#include "predict/passes/satellite_view.h"
+#include "predict/report/pass_report.h"
+#include "predict/report/report_error.h"
+#include "predict/report/report_file.h"
+#include "predict/report/report_options.h"
+#include "predict/time/civil_time.h"
+
+#ifndef PASKEN_VERSION
+#define PASKEN_VERSION "unknown"
+#endif
+
+namespace pasken::predict {
+
+const char* const paskenReportUsage =
+    "Usage: pasken-report [OPTION]... [FILE]...\n"
+    "Compute the passes of satellites over a station from their orbital elements and write\n"
+    "the pass report Satinfo.txt (Shift_JIS, CR LF) that pasken turns into a timetable.\n"
+    "\n"
+    "FILE holds two-line element sets, each with or without a name line before it.\n"
+    "\n"
+    "  --station NAME,LAT,LON,ALT  the station: degrees north and east, metres\n"
+    "  --qth FILE                  the station from a Gpredict station file (*.qth)\n"
+    "  --sat-dir DIR               also the satellites of a folder of Gpredict *.sat files\n"
+    "  --sats LIST                 only these satellites, in this order: names or catalogue\n"
+    "                              numbers separated by commas (default: all)\n"
+    "  --start \"YYYY-MM-DD HH:MM\"  the start of the span, in the report's time zone\n"
+    "                              (default: now)\n"
+    "  --days N                    the length of the span in days, 1 to 31 (default 2)\n"
+    "  --utc-offset H              the report's time zone, hours east of UTC such as +9 or\n"
+    "                              +5:30 (default +9, Japan time)\n"
+    "  --four-digit-years          dates with four-digit years (81-byte event lines)\n"
+    "  -o FILE                     write the report to FILE, - for standard output\n"
+    "                              (default Satinfo.txt)\n"
+    "  --force                     replace a report that is not empty (pasken empties a\n"
+    "                              report once it has read it)\n"
+    "  --help                      show this help and exit\n"
+    "  --version                   show the version and exit\n"
+    "\n"
+    "Every pass whose AOS falls in the span is given in full. A satellite that has no pass in\n"
+    "the span, or whose elements fail, is named on standard error and left out.\n"
+    "\n"
+    "Example: pasken-report --qth ~/.config/Gpredict/home.qth \\\n"
+    "           --sat-dir ~/.config/Gpredict/satdata --sats 25544,43017 && pasken\n"
+    "\n"
+    "Exit status: 0 written; 64 wrong command line; 65 bad data; 66 an input cannot be read;\n"
+    "73 the report may not be replaced; 74 writing failed.\n";
+
+namespace {
+
+constexpr std::int64_t secondsPerDay = 86400;
+
+std::vector<OrbitalElements> readAllElementSets(const ReportOptions& options) {
+  std::vector<OrbitalElements> sets;
+  for (const std::string& file : options.elementFiles) {
+    for (OrbitalElements& set : readElementSets(readInputFile(file), file)) {
+      sets.push_back(std::move(set));
+    }
+  }
+  if (options.satelliteFolder) {
+    for (OrbitalElements& set : readSatelliteFolder(*options.satelliteFolder)) {
+      sets.push_back(std::move(set));
+    }
+  }
+  return distinctSatellites(sets);
+}
+
+ReportSpan spanOf(const ReportOptions& options, std::int64_t now) {
+  ReportSpan span;
+  span.zone = options.zone;
+  if (options.start) {
+    span.start = secondsFromCivil(*options.start) - span.zone.offsetSeconds();
+  } else {
+    // The current minute: the report gives its span to the minute.
+    const std::int64_t local = now + span.zone.offsetSeconds();
+    span.start = local - (local % 60 + 60) % 60 - span.zone.offsetSeconds();
+  }
+  span.end = span.start + options.days * secondsPerDay;
+  return span;
+}
+
+// Samples of the pass search: about 90 a revolution, from 20 s to 2 minutes apart.
+PassSearchSettings searchSettingsFor(const OrbitalElements& elements) {
+  PassSearchSettings settings;
+  if (elements.meanMotionRevPerDay > 0) {
+    const double interval = secondsPerDay / elements.meanMotionRevPerDay / 90;
+    settings.sampleInterval = static_cast<std::int64_t>(std::fmin(120, std::fmax(20, interval)));
+  }
+  return settings;
+}
+
+std::string describe(const OrbitalElements& elements) {
+  return elements.name + " (" + std::to_string(elements.catalogNumber) + ")";
+}
+
+class ReportRun {
+ public:
+  ReportRun(const ReportOptions& options, std::int64_t now, std::ostream& errors)
+      : span_(spanOf(options, now)), errors_(errors) {}
+
+  // The sections of the satellites that have passes; the others are named on `errors`.
+  std::vector<SatelliteSection> sections(const std::vector<OrbitalElements>& satellites,
+                                         const Station& station) {
+    std::vector<SatelliteSection> sections;
+    for (const OrbitalElements& elements : satellites) {
+      SatelliteSection section;
+      section.name =
+          shiftJisOf(elements.name, fileCharset, ExitStatus::dataError, "the satellite name");
+      try {
+        section.passes = passesOf(elements, station);
+      } catch (const PropagationError& error) {
+        leftOut(elements, std::string("its elements fail: ") + error.what());
+        continue;
+      }
+      if (!section.passes.empty()) sections.push_back(std::move(section));
+    }
+    return sections;
+  }
+
+  const ReportSpan& span() const { return span_; }
+
+ private:
+  std::vector<PassEvents> passesOf(const OrbitalElements& elements, const Station& station) {
+    SatelliteView view(elements, station.position);
+    const PassSearch search = findPasses(view, span_.start, span_.end, searchSettingsFor(elements));
+    std::vector<PassEvents> passes;
+    for (const Pass& pass : search.passes) {
+      passes.push_back({view.event(pass.aos), view.event(pass.tca), view.event(pass.los)});
+    }
+    if (search.unendedPassAos) {
+      leftOut(
+          elements,
+          "its pass from " + localTime(*search.unendedPassAos) + " does not end within two days",
+          passes.empty());
+    }
+    if (passes.empty() && !search.unendedPassAos) {
+      leftOut(elements, search.everAboveHorizon ? "it stays above the horizon all the span"
+                                                : "it does not rise above the horizon in the span");
+    }
+    return passes;
+  }
+
+  std::string localTime(std::int64_t time) const {
+    const CivilTime local = civilFromSeconds(time + span_.zone.offsetSeconds());
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d ", local.year, local.month,
+                  local.day, local.hour, local.minute, local.second);
+    return text + span_.zone.name();
+  }
+
+  void leftOut(const OrbitalElements& elements, const std::string& why, bool whole = true) {
+    errors_ << "pasken-report: " << describe(elements) << ": " << why
+            << (whole ? "; left out" : "; that pass left out") << '\n';
+  }
+
+  ReportSpan span_;
+  std::ostream& errors_;
+};
+
+int run(const std::vector<std::string>& arguments, const std::string& commandLineCharset,
+        std::int64_t now, std::ostream& output, std::ostream& errors) {
+  const ReportOptions options = parseReportOptions(arguments, commandLineCharset);
+  if (options.help) {
+    output << paskenReportUsage;
+    return 0;
+  }
+  if (options.version) {
+    output << "pasken-report " PASKEN_VERSION "\n";
+    return 0;
+  }
+  const bool toStandardOutput = options.output == "-";
+  if (!toStandardOutput) checkReportMayBeWritten(options.output, options.force);
+  const Station station =
+      options.station ? *options.station : readStationFile(*options.stationFile);
+  const std::vector<OrbitalElements> satellites =
+      selectSatellites(readAllElementSets(options), options.satellites);
+
+  ReportRun reportRun(options, now, errors);
+  const std::vector<SatelliteSection> sections = reportRun.sections(satellites, station);
+  if (sections.empty()) {
+    throw ReportError(ExitStatus::dataError,
+                      "no satellite has a pass in the span; no report written");
+  }
+  const std::string report =
+      composePassReport(ReportLayout(station, reportRun.span(), options.fourDigitYears), sections);
+  if (toStandardOutput) {
+    output.write(report.data(), static_cast<std::streamsize>(report.size()));
+    output.flush();
+    if (!output) throw ReportError(ExitStatus::ioError, "cannot write to standard output");
+  } else {
+    writeReportFile(options.output, report, options.force);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runPaskenReport(const std::vector<std::string>& arguments,
+                    const std::string& commandLineCharset, std::int64_t now, std::ostream& output,
+                    std::ostream& errors) {
+  try {
+    return run(arguments, commandLineCharset, now, output, errors);
+  } catch (const ReportError& error) {
+    errors << "pasken-report: " << error.what() << '\n';
+    return static_cast<int>(error.status());
+  }
+}
+
+}  // namespace pasken::predict

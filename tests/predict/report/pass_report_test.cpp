@@ -1,0 +1,105 @@
+// The report's layout, byte for byte against the realistic reports: every line of them is
+// made again from the figures it shows.
+#include "predict/report/pass_report.h"
+
+#include <gtest/gtest.h>
+
+#include "predict/time/civil_time.h"
+#include "tests/predict/fixture_reports.h"
+#include "tests/support/case_names.h"
+#include "tests/support/temporary_folder.h"
+
+namespace pasken::predict {
+namespace {
+
+using testing::crLfLines;
+using testing::fileBytes;
+using testing::reportData;
+
+Station tokyo() {
+  return {"Tokyo",
+          {testing::tokyoLatitude, testing::tokyoLongitude, testing::tokyoAltitudeM / 1000}};
+}
+
+ReportSpan fixtureSpan(int days) {
+  return {testing::fixtureStart, testing::fixtureStart + days * 86400, TimeZone()};
+}
+
+struct FixtureReport {
+  const char* file;
+  int days;
+  bool fourDigitYears;
+};
+
+class WholeReport : public ::testing::TestWithParam<FixtureReport> {};
+
+TEST_P(WholeReport, IsMadeAgainByteForByteFromItsFigures) {
+  const std::string expected = fileBytes(reportData + "/" + GetParam().file);
+  const ReportLayout layout(tokyo(), fixtureSpan(GetParam().days), GetParam().fourDigitYears);
+  const std::string report = composePassReport(layout, testing::sectionsOfReport(expected));
+  ASSERT_EQ(report.size(), expected.size());
+  const auto expectedLines = crLfLines(expected);
+  const auto lines = crLfLines(report);
+  ASSERT_EQ(lines.size(), expectedLines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_EQ(lines[i], expectedLines[i]) << "line " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, WholeReport,
+                         ::testing::Values(FixtureReport{"satinfo-2digit.txt", 2, false},
+                                           FixtureReport{"satinfo-4digit.txt", 2, true},
+                                           FixtureReport{"satinfo-big.txt", 5, false}),
+                         [](const auto& info) { return testing::caseName(info.param.file); });
+
+PassEvent sampleEvent() {
+  PassEvent event;
+  event.time = secondsFromCivil({2018, 1, 21, 3, 44, 46});
+  event.azimuthDeg = 225.2;
+  event.elevationDeg = 74.4;
+  event.rangeKm = 423.94;
+  event.rangeRateKmPerS = -0.0596;
+  event.heightKm = 407.62;
+  event.orbitNumber = 9559;
+  return event;
+}
+
+TEST(EventLine, RoundsItsFiguresAndKeepsItsColumnsForWideValues) {
+  const ReportLayout layout(tokyo(), {0, 86400, TimeZone(0)}, false);
+  PassEvent event = sampleEvent();
+  EXPECT_EQ(layout.eventLine("TCA", event),
+            "TCA     18/01/21 03:44:46  225  74     423.9  -0.060   407.6        +87   9559 ");
+  // An azimuth that rounds to 360 is north, 0; a far deep-space satellite keeps the columns.
+  event.azimuthDeg = 359.6;
+  event.elevationDeg = 0.49;
+  event.rangeKm = 39871.25;
+  event.heightKm = 35786.04;
+  event.rangeRateKmPerS = 0.0002;
+  event.orbitNumber = 123456;
+  const std::string line = layout.eventLine("AOS", event);
+  EXPECT_EQ(line,
+            "AOS     18/01/21 03:44:46    0   0   39871.2  +0.000 35786.0         +0 123456 ");
+  EXPECT_EQ(line.size(), 79u);
+}
+
+TEST(Headings, NameOtherZonesByTheirOffsetAndWestAndSouthByTheirLetters) {
+  const std::int64_t localMidnight = secondsFromCivil({2024, 3, 1, 0, 0, 0});
+  // Longitude counted east all the way round: 241.7563 E is 118.2437 W.
+  const ReportLayout layout(
+      {"Los Angeles", {-34.0522, 241.7563, 89 / 1000.0}},
+      {localMidnight + 8 * 3600, localMidnight + 8 * 3600 + 86400, TimeZone(-8 * 60)}, true);
+  EXPECT_EQ(layout.firstLine(),
+            "SATELLITE PASS REPORT  Observer: Los Angeles 34.0522S 118.2437W 89m  Span: "
+            "2024/03/01 00:00 - 2024/03/02 00:00 UTC-8");
+  const auto heading = layout.headingLines("AO-7");
+  ASSERT_EQ(heading.size(), 6u);
+  EXPECT_EQ(heading[1], "Observer: Los Angeles  34.0522S  118.2437W  89m   Local time: UTC-8");
+  EXPECT_EQ(heading[3],
+            "Event   Date/Time (UTC-8)     Az  El     Range  R-Rate  Height      Dopp.  Orbit");
+  PassEvent event = sampleEvent();
+  event.time = localMidnight + 8 * 3600 + 59;
+  EXPECT_EQ(layout.eventLine("LOS", event).substr(0, 29), "LOS     2024/03/01 00:00:59  ");
+}
+
+}  // namespace
+}  // namespace pasken::predict
