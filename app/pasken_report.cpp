@@ -32,11 +32,13 @@ std::string commandLineCharset() {
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-  // A report written to standard output keeps its CR LF line ends.
+  // A report written to standard output keeps its CR LF line ends; element sets read from
+  // standard input are read as they are.
   _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stdin), _O_BINARY);
 #endif
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   return pasken::predict::runPaskenReport(arguments, commandLineCharset(), std::time(nullptr),
-                                          std::cout, std::cerr);
+                                          std::cin, std::cout, std::cerr);
 }

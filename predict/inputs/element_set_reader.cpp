@@ -227,6 +227,7 @@ std::vector<OrbitalElements> readElementSets(std::string_view text, const std::s
   skipEmpty();
   while (index < lines.size()) {
     std::string_view name;
+    const std::size_t nameIndex = index;
     if (!isFirstLine(lines[index])) {
       if (isSecondLine(lines[index])) {
         fail(locationOf(fileName, index), "line 2 of an element set without its line 1");
@@ -247,6 +248,7 @@ std::vector<OrbitalElements> readElementSets(std::string_view text, const std::s
     }
     sets.push_back(parseElementSet(name, lines[index], lines[index + 1],
                                    locationOf(fileName, index), locationOf(fileName, index + 1)));
+    sets.back().nameWhere = locationOf(fileName, nameIndex);
     index += 2;
     skipEmpty();
   }

@@ -29,6 +29,18 @@ std::string readInputFile(const std::string& path) {
   if (failed) {
     throw ReportError(ExitStatus::noInput, "cannot read " + path + ": " + std::strerror(readError));
   }
+  return withoutEndOfFileMark(std::move(bytes));
+}
+
+std::string inputFileName(const std::string& path) {
+  return path == standardInputName ? "standard input" : path;
+}
+
+std::string withoutEndOfFileMark(std::string bytes) {
+  const auto mark = bytes.find('\x1A');
+  if (mark != std::string::npos && bytes.find_first_not_of("\x1A\r\n", mark) == std::string::npos) {
+    bytes.erase(mark);
+  }
   return bytes;
 }
 

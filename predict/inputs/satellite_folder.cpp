@@ -11,8 +11,11 @@ namespace pasken::predict {
 
 OrbitalElements readSatelliteFile(const std::string& path) {
   const KeyFile file = KeyFile::read(path);
-  return parseElementSet(file.value("NAME"), file.value("TLE1"), file.value("TLE2"),
-                         file.where("TLE1"), file.where("TLE2"));
+  OrbitalElements elements =
+      parseElementSet(file.value("NAME"), file.value("TLE1"), file.value("TLE2"),
+                      file.where("TLE1"), file.where("TLE2"));
+  elements.nameWhere = file.where("NAME");
+  return elements;
 }
 
 std::vector<OrbitalElements> readSatelliteFolder(const std::string& folder) {

@@ -12,8 +12,8 @@ constexpr double speedOfLightKmPerS = 299792.458;
 
 }  // namespace
 
-double dopplerShiftHz(double rangeRateKmPerS) {
-  return -rangeRateKmPerS / speedOfLightKmPerS * dopplerReferenceFrequencyHz;
+double dopplerShiftHz(double rangeRateKmPerS, double downlinkHz) {
+  return -rangeRateKmPerS / speedOfLightKmPerS * downlinkHz;
 }
 
 long orbitNumberAt(const OrbitalElements& elements, std::int64_t time) {

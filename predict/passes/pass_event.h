@@ -23,10 +23,11 @@ struct PassEvents {
   PassEvent los;
 };
 
-// The Doppler shift in Hz of a downlink at the reference frequency, 437.8 MHz (the middle of
-// the 70 cm amateur-satellite band), received from a satellite at the given range rate.
+// The Doppler shift in Hz of a downlink at `downlinkHz` received from a satellite at the given
+// range rate; the report's downlink unless told otherwise is 437.8 MHz, the middle of the 70 cm
+// amateur-satellite band.
 inline constexpr double dopplerReferenceFrequencyHz = 437.8e6;
-double dopplerShiftHz(double rangeRateKmPerS);
+double dopplerShiftHz(double rangeRateKmPerS, double downlinkHz = dopplerReferenceFrequencyHz);
 
 // The revolution the satellite is on at `time`: the element set's revolution number at
 // epoch, plus one at each turn of its mean argument of latitude (mean anomaly plus argument of

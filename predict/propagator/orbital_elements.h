@@ -8,6 +8,7 @@ namespace pasken::predict {
 
 struct OrbitalElements {
   std::string name;  // the name line before the set, or the catalogue number when there is none
+  std::string nameWhere;  // where the name was read ("FILE:LINE"), for messages about it
   int catalogNumber = 0;
   double epochJulianDate = 0;  // the elements' epoch, UTC, as a Julian date
   double meanMotionDot = 0;    // first derivative of the mean motion divided by 2, rev/day^2

@@ -35,10 +35,25 @@ std::string padded(std::string text, std::size_t width) {
   return text;
 }
 
+// A figure right-aligned in `width` columns, its first one blank: one that needs all of them
+// or more gets one blank before it all the same, so that no two figures run together.
+std::string column(const std::string& figure, std::size_t width) {
+  if (figure.size() >= width) return " " + figure;
+  return std::string(width - figure.size(), ' ') + figure;
+}
+
+// The date caption "Date/Time (ZONE)" in `width` bytes, up to the azimuth's caption; a zone
+// with minutes (UTC+5:45) is named without the parentheses to fit.
+std::string dateCaption(const std::string& zoneName, std::size_t width) {
+  const std::string caption = "Date/Time (" + zoneName + ")";
+  return padded(caption.size() <= width ? caption : "Date/Time " + zoneName, width);
+}
+
 }  // namespace
 
-ReportLayout::ReportLayout(const Station& station, const ReportSpan& span, bool fourDigitYears)
-    : station_(station), span_(span), fourDigitYears_(fourDigitYears) {}
+ReportLayout::ReportLayout(const Station& station, const ReportSpan& span, bool fourDigitYears,
+                           double downlinkHz)
+    : station_(station), span_(span), fourDigitYears_(fourDigitYears), downlinkHz_(downlinkHz) {}
 
 std::string ReportLayout::localDateTime(std::int64_t time, bool withYearDigits4,
                                         bool withSeconds) const {
@@ -65,7 +80,7 @@ std::vector<std::string> ReportLayout::headingLines(std::string_view satelliteNa
                   "   Local time: " + span_.zone.label());
   lines.push_back("Sat.   :" + std::string(satelliteName));
   // The date caption fills bytes 9 to 28, up to the azimuth's caption.
-  lines.push_back("Event   " + padded("Date/Time (" + span_.zone.name() + ")", 19 + widen) +
+  lines.push_back("Event   " + dateCaption(span_.zone.name(), 19 + widen) +
                   " Az  El     Range  R-Rate  Height      Dopp.  Orbit");
   lines.push_back(std::string("        ") +
                   (fourDigitYears_ ? "yyyy/mm/dd hh:mm:ss" : "yy/mm/dd hh:mm:ss") +
@@ -77,10 +92,16 @@ std::vector<std::string> ReportLayout::headingLines(std::string_view satelliteNa
 std::string ReportLayout::eventLine(std::string_view label, const PassEvent& event) const {
   const long azimuth = std::lround(event.azimuthDeg) % 360;
   return padded(std::string(label), 8) + localDateTime(event.time, fourDigitYears_, true) +
-         formatted("  %3ld %3ld%10.1f%+8.3f%8.1f%+11ld%7ld ", azimuth,
-                   std::lround(event.elevationDeg), event.rangeKm, event.rangeRateKmPerS,
-                   event.heightKm, std::lround(dopplerShiftHz(event.rangeRateKmPerS)),
-                   event.orbitNumber);
+         column(formatted("%ld", azimuth), 5) +
+         column(formatted("%ld", reportedElevation(event)), 4) +
+         column(formatted("%.1f", event.rangeKm), 10) +
+         column(formatted("%+.3f", event.rangeRateKmPerS), 8) +
+         column(formatted("%.1f", event.heightKm), 8) +
+         column(formatted("%+ld", std::lround(dopplerShiftHz(event.rangeRateKmPerS, downlinkHz_))),
+                11) +
+         column(formatted("%ld", event.orbitNumber), 7) + " ";
 }
+
+long reportedElevation(const PassEvent& event) { return std::lround(event.elevationDeg); }
 
 }  // namespace pasken::predict

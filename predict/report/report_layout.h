@@ -6,6 +6,8 @@
 //   35-44 range (km), 45-52 range rate (km/s), 53-60 height (km), 61-71 Doppler shift (Hz),
 //   72-78 orbit number, then a blank.
 // With four-digit years everything from byte 9 on stands two bytes further right (81 bytes).
+// A figure too wide for its columns (a height of 100,000 km, a seven-digit orbit number) keeps
+// one blank before it and pushes the rest of the line to the right.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,9 @@ struct ReportSpan {
 
 class ReportLayout {
  public:
-  ReportLayout(const Station& station, const ReportSpan& span, bool fourDigitYears);
+  // `downlinkHz`: the frequency whose Doppler shift the event lines give.
+  ReportLayout(const Station& station, const ReportSpan& span, bool fourDigitYears,
+               double downlinkHz = dopplerReferenceFrequencyHz);
 
   // "SATELLITE PASS REPORT  Observer: ...  Span: yyyy/mm/dd hh:mm - yyyy/mm/dd hh:mm JST (UTC+9)"
   std::string firstLine() const;
@@ -44,6 +48,10 @@ class ReportLayout {
   Station station_;
   ReportSpan span_;
   bool fourDigitYears_;
+  double downlinkHz_;
 };
+
+// The elevation of `event` in whole degrees, as its event line gives it.
+long reportedElevation(const PassEvent& event);
 
 }  // namespace pasken::predict

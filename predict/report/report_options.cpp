@@ -41,6 +41,16 @@ int parseDays(const std::string& text) {
   return days;
 }
 
+// A downlink frequency in MHz: a decimal above 0 and up to the highest the column can hold.
+double parseDownlinkMHz(const std::string& text) {
+  const std::optional<double> value = decimalValue(trimmed(text));
+  if (!value || *value <= 0 || *value > highestDownlinkMHz) {
+    usageError("--frequency: \"" + text + "\" is not a frequency in MHz above 0 and up to " +
+               std::to_string(static_cast<int>(highestDownlinkMHz)));
+  }
+  return *value;
+}
+
 }  // namespace
 
 CivilTime parseStartTime(const std::string& text) {
@@ -156,6 +166,10 @@ ReportOptions parseReportOptions(const std::vector<std::string>& arguments,
       flag(options.fourDigitYears);
     } else if (name == "--force") {
       flag(options.force);
+    } else if (name == "--any-age") {
+      flag(options.anyAge);
+    } else if (name == "--frequency") {
+      options.downlinkMHz = parseDownlinkMHz(value());
     } else if (name == "--station") {
       options.station = parseStationOption(value(), charset);
     } else if (name == "--qth") {

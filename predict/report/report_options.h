@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "predict/frames/station.h"
+#include "predict/passes/pass_event.h"
 #include "predict/time/civil_time.h"
 #include "predict/time/time_zone.h"
 
 namespace pasken::predict {
+
+inline constexpr int longestSpanDays = 31;
+inline constexpr double defaultDownlinkMHz = dopplerReferenceFrequencyHz / 1e6;
+inline constexpr double highestDownlinkMHz = 300000;
 
 struct ReportOptions {
   std::vector<std::string> elementFiles;       // FILE...: two-line element sets
@@ -23,11 +28,11 @@ struct ReportOptions {
   bool fourDigitYears = false;                 // --four-digit-years
   std::string output = "Satinfo.txt";          // -o; "-" is standard output
   bool force = false;                          // --force
+  bool anyAge = false;                         // --any-age: elements of any epoch are used
+  double downlinkMHz = defaultDownlinkMHz;     // --frequency: the Doppler column's downlink
   bool help = false;                           // --help
   bool version = false;                        // --version
 };
-
-inline constexpr int longestSpanDays = 31;
 
 // Raises a usage error with a one-line message for anything that is not a valid command line.
 // The arguments are in `charset` (the station's name becomes Shift_JIS from it).

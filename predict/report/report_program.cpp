@@ -1,7 +1,9 @@
 #include "predict/report/report_program.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "predict/inputs/element_set_reader.h"
 #include "predict/inputs/input_text.h"
@@ -10,10 +12,12 @@
 #include "predict/inputs/shift_jis_text.h"
 #include "predict/inputs/station_file.h"
 #include "predict/passes/satellite_view.h"
+#include "predict/report/element_age.h"
 #include "predict/report/pass_report.h"
 #include "predict/report/report_error.h"
 #include "predict/report/report_file.h"
 #include "predict/report/report_options.h"
+#include "predict/report/timetable_fit.h"
 #include "predict/time/civil_time.h"
 
 #ifndef PASKEN_VERSION
@@ -27,7 +31,8 @@ const char* const paskenReportUsage =
     "Compute the passes of satellites over a station from their orbital elements and write\n"
     "the pass report Satinfo.txt (Shift_JIS, CR LF) that pasken turns into a timetable.\n"
     "\n"
-    "FILE holds two-line element sets, each with or without a name line before it.\n"
+    "FILE holds two-line element sets, each with or without a name line before it; - is\n"
+    "standard input.\n"
     "\n"
     "  --station NAME,LAT,LON,ALT  the station: degrees north and east, metres\n"
     "  --qth FILE                  the station from a Gpredict station file (*.qth)\n"
@@ -40,6 +45,9 @@ const char* const paskenReportUsage =
     "  --utc-offset H              the report's time zone, hours east of UTC such as +9 or\n"
     "                              +5:30 (default +9, Japan time)\n"
     "  --four-digit-years          dates with four-digit years (81-byte event lines)\n"
+    "  --frequency MHZ             the downlink whose Doppler shift the report gives\n"
+    "                              (default 437.8)\n"
+    "  --any-age                   also use element sets more than 60 days from the span\n"
     "  -o FILE                     write the report to FILE, - for standard output\n"
     "                              (default Satinfo.txt)\n"
     "  --force                     replace a report that is not empty (pasken empties a\n"
@@ -48,22 +56,34 @@ const char* const paskenReportUsage =
     "  --version                   show the version and exit\n"
     "\n"
     "Every pass whose AOS falls in the span is given in full. A satellite that has no pass in\n"
-    "the span, or whose elements fail, is named on standard error and left out.\n"
+    "the span, or whose elements fail, is named on standard error and left out. Element sets\n"
+    "whose epoch lies more than 14 days from the span are named with their age; more than 60\n"
+    "days away they are left out unless --any-age is given. A report of more than 1024 passes\n"
+    "is named with the lowest elevation answer that keeps pasken's timetable within 1024.\n"
     "\n"
     "Example: pasken-report --qth ~/.config/Gpredict/home.qth \\\n"
     "           --sat-dir ~/.config/Gpredict/satdata --sats 25544,43017 && pasken\n"
     "\n"
-    "Exit status: 0 written; 64 wrong command line; 65 bad data; 66 an input cannot be read;\n"
-    "73 the report may not be replaced; 74 writing failed.\n";
+    "Exit status: 0 written; 64 wrong command line; 65 bad data, or no satellite left; 66 an\n"
+    "input cannot be read; 73 the report may not be replaced; 74 writing failed.\n";
 
 namespace {
 
 constexpr std::int64_t secondsPerDay = 86400;
 
-std::vector<OrbitalElements> readAllElementSets(const ReportOptions& options) {
+// The text of an element file; "-" is standard input.
+std::string elementFileText(const std::string& file, std::istream& input) {
+  if (file != standardInputName) return readInputFile(file);
+  std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+  if (input.bad()) throw ReportError(ExitStatus::noInput, "cannot read standard input");
+  return withoutEndOfFileMark(std::move(text));
+}
+
+std::vector<OrbitalElements> readAllElementSets(const ReportOptions& options, std::istream& input) {
   std::vector<OrbitalElements> sets;
   for (const std::string& file : options.elementFiles) {
-    for (OrbitalElements& set : readElementSets(readInputFile(file), file)) {
+    const std::string text = elementFileText(file, input);
+    for (OrbitalElements& set : readElementSets(text, inputFileName(file))) {
       sets.push_back(std::move(set));
     }
   }
@@ -72,6 +92,8 @@ std::vector<OrbitalElements> readAllElementSets(const ReportOptions& options) {
       sets.push_back(std::move(set));
     }
   }
+  // A tab in a name would move the report's columns: it stands for a blank.
+  for (OrbitalElements& set : sets) std::replace(set.name.begin(), set.name.end(), '\t', ' ');
   return distinctSatellites(sets);
 }
 
@@ -106,16 +128,18 @@ std::string describe(const OrbitalElements& elements) {
 class ReportRun {
  public:
   ReportRun(const ReportOptions& options, std::int64_t now, std::ostream& errors)
-      : span_(spanOf(options, now)), errors_(errors) {}
+      : span_(spanOf(options, now)), anyAge_(options.anyAge), errors_(errors) {}
 
-  // The sections of the satellites that have passes; the others are named on `errors`.
+  // The sections of the satellites that have passes; the others are named on `errors`, and
+  // so are those whose elements are far from the span.
   std::vector<SatelliteSection> sections(const std::vector<OrbitalElements>& satellites,
                                          const Station& station) {
     std::vector<SatelliteSection> sections;
     for (const OrbitalElements& elements : satellites) {
       SatelliteSection section;
-      section.name =
-          shiftJisOf(elements.name, fileCharset, ExitStatus::dataError, "the satellite name");
+      section.name = shiftJisOf(elements.name, fileCharset, ExitStatus::dataError,
+                                elements.nameWhere + ": the satellite's name");
+      if (!freshEnough(elements)) continue;
       try {
         section.passes = passesOf(elements, station);
       } catch (const PropagationError& error) {
@@ -129,7 +153,42 @@ class ReportRun {
 
   const ReportSpan& span() const { return span_; }
 
+  // Names a report that pasken's timetable cannot hold whole, with the elevation to answer.
+  void noteTimetableLimit(const std::vector<SatelliteSection>& sections) {
+    const std::size_t count = passCount(sections);
+    if (count <= timetablePasses) return;
+    errors_ << "pasken-report: the report holds " << count << " passes, more than the "
+            << timetablePasses << " of a timetable; ";
+    const long answer = lowestFittingElevation(sections);
+    if (answer > 90) {
+      errors_ << "no elevation answer keeps them within it: give fewer days or satellites\n";
+    } else {
+      errors_ << "answer pasken's elevation question with " << answer
+              << " or more to keep within it\n";
+    }
+  }
+
  private:
+  // Names a set whose epoch lies far from the span; false when it is left out for that.
+  bool freshEnough(const OrbitalElements& elements) {
+    const double days = epochDaysFromSpan(elements, span_);
+    if (std::abs(days) <= namedAgeDays) return true;
+    char age[64];
+    std::snprintf(age, sizeof age, "%.1f days %s the span", std::abs(days),
+                  days < 0 ? "before" : "after");
+    const std::string epoch =
+        localTime(std::llround(secondsOfJulianDate(elements.epochJulianDate)));
+    const std::string said = "its elements' epoch " + epoch + " is " + age;
+    if (std::abs(days) > leftOutAgeDays && !anyAge_) {
+      leftOut(elements, said + ", more than " + std::to_string(int(leftOutAgeDays)) +
+                            " (--any-age uses them)");
+      return false;
+    }
+    errors_ << "pasken-report: " << describe(elements) << ": " << said
+            << "; its passes may be off by kilometres\n";
+    return true;
+  }
+
   std::vector<PassEvents> passesOf(const OrbitalElements& elements, const Station& station) {
     SatelliteView view(elements, station.position);
     const PassSearch search = findPasses(view, span_.start, span_.end, searchSettingsFor(elements));
@@ -164,11 +223,12 @@ class ReportRun {
   }
 
   ReportSpan span_;
+  bool anyAge_;
   std::ostream& errors_;
 };
 
 int run(const std::vector<std::string>& arguments, const std::string& commandLineCharset,
-        std::int64_t now, std::ostream& output, std::ostream& errors) {
+        std::int64_t now, std::istream& input, std::ostream& output, std::ostream& errors) {
   const ReportOptions options = parseReportOptions(arguments, commandLineCharset);
   if (options.help) {
     output << paskenReportUsage;
@@ -183,16 +243,17 @@ int run(const std::vector<std::string>& arguments, const std::string& commandLin
   const Station station =
       options.station ? *options.station : readStationFile(*options.stationFile);
   const std::vector<OrbitalElements> satellites =
-      selectSatellites(readAllElementSets(options), options.satellites);
+      selectSatellites(readAllElementSets(options, input), options.satellites);
 
   ReportRun reportRun(options, now, errors);
   const std::vector<SatelliteSection> sections = reportRun.sections(satellites, station);
   if (sections.empty()) {
-    throw ReportError(ExitStatus::dataError,
-                      "no satellite has a pass in the span; no report written");
+    throw ReportError(ExitStatus::dataError, "no satellite is left to report; no report written");
   }
-  const std::string report =
-      composePassReport(ReportLayout(station, reportRun.span(), options.fourDigitYears), sections);
+  const std::string report = composePassReport(
+      ReportLayout(station, reportRun.span(), options.fourDigitYears, options.downlinkMHz * 1e6),
+      sections);
+  reportRun.noteTimetableLimit(sections);
   if (toStandardOutput) {
     output.write(report.data(), static_cast<std::streamsize>(report.size()));
     output.flush();
@@ -206,10 +267,10 @@ int run(const std::vector<std::string>& arguments, const std::string& commandLin
 }  // namespace
 
 int runPaskenReport(const std::vector<std::string>& arguments,
-                    const std::string& commandLineCharset, std::int64_t now, std::ostream& output,
-                    std::ostream& errors) {
+                    const std::string& commandLineCharset, std::int64_t now, std::istream& input,
+                    std::ostream& output, std::ostream& errors) {
   try {
-    return run(arguments, commandLineCharset, now, output, errors);
+    return run(arguments, commandLineCharset, now, input, output, errors);
   } catch (const ReportError& error) {
     errors << "pasken-report: " << error.what() << '\n';
     return static_cast<int>(error.status());

@@ -82,6 +82,72 @@ TEST(EventLine, RoundsItsFiguresAndKeepsItsColumnsForWideValues) {
   EXPECT_EQ(line.size(), 79u);
 }
 
+// A figure wider than its columns keeps one blank before it, so that the line still reads as
+// its figures; the line grows by what the figure overflows.
+struct WideFigure {
+  const char* what;
+  double heightKm;
+  long orbitNumber;
+  std::string tail;  // from the height on
+};
+
+class WideFigures : public ::testing::TestWithParam<WideFigure> {};
+
+TEST_P(WideFigures, KeepABlankBeforeThem) {
+  const ReportLayout layout(tokyo(), {0, 86400, TimeZone(0)}, false);
+  PassEvent event = sampleEvent();
+  event.heightKm = GetParam().heightKm;
+  event.orbitNumber = GetParam().orbitNumber;
+  const std::string line = layout.eventLine("TCA", event);
+  EXPECT_EQ(line.substr(0, 52), "TCA     18/01/21 03:44:46  225  74     423.9  -0.060");
+  EXPECT_EQ(line.substr(52), GetParam().tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WideFigures,
+    ::testing::Values(
+        WideFigure{"widest that fits", 99999.94, 999999, " 99999.9        +87 999999 "},
+        WideFigure{"height of 100000 km", 100000.0, 9559, " 100000.0        +87   9559 "},
+        WideFigure{"height of a million km", 1234567.8, 9559, " 1234567.8        +87   9559 "},
+        WideFigure{"seven-digit orbit", 407.6, 1234567, "   407.6        +87 1234567 "},
+        WideFigure{"negative orbit", 407.6, -123456, "   407.6        +87 -123456 "},
+        WideFigure{"small negative orbit", 407.6, -5, "   407.6        +87     -5 "}),
+    [](const auto& info) { return testing::caseName(info.param.what); });
+
+TEST(EventLine, GivesTheDopplerShiftOfTheDownlinkAsked) {
+  const PassEvent event = sampleEvent();  // approaching at 0.0596 km/s
+  for (const auto& [downlinkHz, doppler] :
+       {std::pair{437.8e6, "       +87"}, {145.9e6, "       +29"}, {10489.55e6, "     +2085"}}) {
+    const ReportLayout layout(tokyo(), {0, 86400, TimeZone(0)}, false, downlinkHz);
+    EXPECT_EQ(layout.eventLine("TCA", event).substr(60, 11), std::string(" ") + doppler)
+        << downlinkHz;
+  }
+}
+
+// The caption's date part ends where the azimuth's caption begins, whatever the zone's name:
+// the caption stays within the rule's bytes, one short of them as in every report.
+TEST(Headings, KeepTheirLengthForEveryZone) {
+  for (bool fourDigitYears : {false, true}) {
+    const std::size_t length = fourDigitYears ? 81 : 79;
+    const std::size_t azimuthCaption = fourDigitYears ? 29 : 27;
+    for (const auto& [minutes, caption] :
+         {std::pair{9 * 60, "Date/Time (JST)"},
+          {0, "Date/Time (UTC)"},
+          {-8 * 60, "Date/Time (UTC-8)"},
+          {10 * 60, "Date/Time (UTC+10)"},
+          {5 * 60 + 45, fourDigitYears ? "Date/Time (UTC+5:45)" : "Date/Time UTC+5:45"},
+          {-(9 * 60 + 30), fourDigitYears ? "Date/Time (UTC-9:30)" : "Date/Time UTC-9:30"},
+          {12 * 60 + 45, fourDigitYears ? "Date/Time (UTC+12:45)" : "Date/Time UTC+12:45"}}) {
+      const ReportLayout layout(tokyo(), {0, 86400, TimeZone(minutes)}, fourDigitYears);
+      const auto heading = layout.headingLines("AO-7");
+      EXPECT_EQ(heading[3].size(), length - 1) << heading[3];
+      EXPECT_EQ(heading[3].substr(8, std::string(caption).size()), caption);
+      EXPECT_EQ(heading[3].substr(azimuthCaption, 4), " Az ") << heading[3];
+      EXPECT_EQ(heading[5].size(), length);
+    }
+  }
+}
+
 TEST(Headings, NameOtherZonesByTheirOffsetAndWestAndSouthByTheirLetters) {
   const std::int64_t localMidnight = secondsFromCivil({2024, 3, 1, 0, 0, 0});
   // Longitude counted east all the way round: 241.7563 E is 118.2437 W.

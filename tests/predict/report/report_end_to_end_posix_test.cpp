@@ -83,6 +83,35 @@ TEST(PaskenReportThenPasken, GivesTheTimetableOfTheFixtureReport) {
   EXPECT_EQ(timetableOf(computed), expected);
 }
 
+// The elevation answer that pasken-report names for a report of more than 1024 passes keeps
+// pasken's timetable within them; one less does not.
+TEST(PaskenReportThenPasken, TheElevationAnswerNamedForABigReportFits) {
+  TemporaryFolder scratch;
+  const RunResult report = runPaskenReport(
+      scratch.path(), {"--station", "Tokyo,35.68,139.77,40", "--start", "2018-01-21 00:00",
+                       "--days", "5", elementData + "/tle-43sats-2018-01.txt"});
+  ASSERT_EQ(report.exitStatus, 0) << report.standardError;
+  const std::string lead =
+      "pasken-report: the report holds 1199 passes, more than the 1024 of a timetable; answer "
+      "pasken's elevation question with ";
+  ASSERT_EQ(report.standardError.rfind(lead, 0), 0u) << report.standardError;
+  const int answer = std::stoi(report.standardError.substr(lead.size()));
+  EXPECT_TRUE(report.standardError.ends_with(" or more to keep within it\n"));
+  const std::string satinfo = fileBytes("Satinfo.txt");
+
+  for (const auto& [given, fits] : {std::pair{answer, true}, std::pair{answer - 1, false}}) {
+    writeFileBytes("Satinfo.txt", satinfo);
+    std::filesystem::remove("Pasken.txt");
+    const InProcessRun run = runInProcess(scratch.path(), std::to_string(given) + "\nN\nY\n");
+    if (fits) {
+      EXPECT_EQ(run.exitStatus, 0) << given << ": " << run.transcript << run.standardError;
+      EXPECT_GT(fileBytes("Pasken.txt").size(), 10000u);
+    } else {
+      EXPECT_NE(run.exitStatus, 0) << given << ": the timetable overflows";
+    }
+  }
+}
+
 TEST(PaskenReportProgram, ExitStatusAndOneLineOnStandardError) {
   TemporaryFolder scratch;
   writeFileBytes("sets.txt",

@@ -21,12 +21,15 @@ TEST(ReportOptions, TheIssuesExampleAndDefaults) {
   EXPECT_EQ(options.output, "Satinfo.txt");
   EXPECT_FALSE(options.fourDigitYears);
   EXPECT_FALSE(options.force);
+  EXPECT_FALSE(options.anyAge);
+  EXPECT_DOUBLE_EQ(options.downlinkMHz, 437.8);
 }
 
 TEST(ReportOptions, EveryOptionInBothForms) {
-  const ReportOptions options = parseReportOptions(
-      {"--station=Tokyo, Koto-ku,35.68,139.77,40", "--start", "2018-01-21 00:00", "--days=5",
-       "--utc-offset", "-3:30", "--four-digit-years", "-o-", "--force", "a.txt", "--", "-b.txt"});
+  const ReportOptions options =
+      parseReportOptions({"--station=Tokyo, Koto-ku,35.68,139.77,40", "--start", "2018-01-21 00:00",
+                          "--days=5", "--utc-offset", "-3:30", "--four-digit-years", "-o-",
+                          "--force", "--any-age", "--frequency=145.9", "a.txt", "--", "-b.txt"});
   ASSERT_TRUE(options.station.has_value());
   EXPECT_EQ(options.station->name, "Tokyo, Koto-ku");
   EXPECT_DOUBLE_EQ(options.station->position.latitudeDeg, 35.68);
@@ -40,6 +43,8 @@ TEST(ReportOptions, EveryOptionInBothForms) {
   EXPECT_TRUE(options.fourDigitYears);
   EXPECT_EQ(options.output, "-");
   EXPECT_TRUE(options.force);
+  EXPECT_TRUE(options.anyAge);
+  EXPECT_DOUBLE_EQ(options.downlinkMHz, 145.9);
   EXPECT_EQ(options.elementFiles, (std::vector<std::string>{"a.txt", "-b.txt"}));
 }
 
@@ -106,6 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"alone", "--station", "Tokyo,35.68,139.77,40"},
                 "no element sets: name their files, or a folder of *.sat files with --sat-dir"},
         Refusal{{"--sats", "ISS,,AO-7"}, "--sats: \"ISS,,AO-7\" has an empty item"},
+        Refusal{{"--frequency", "0"},
+                "--frequency: \"0\" is not a frequency in MHz above 0 and up to 300000"},
+        Refusal{{"--frequency", "437.8MHz"},
+                "--frequency: \"437.8MHz\" is not a frequency in MHz above 0 and up to 300000"},
+        Refusal{{"--frequency", "300001"},
+                "--frequency: \"300001\" is not a frequency in MHz above 0 and up to 300000"},
+        Refusal{{"--any-age=yes"}, "--any-age takes no value"},
         Refusal{{"--days"}, "--days needs a value"},
         Refusal{{"--force=yes"}, "--force takes no value"},
         Refusal{{"--color"}, "unknown option --color (see pasken-report --help)"}));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "tests/predict/fixture_reports.h"
 #include "tests/support/case_names.h"
@@ -27,10 +28,11 @@ struct ReportRun {
   std::string errors;
 };
 
-ReportRun runReport(const std::vector<std::string>& arguments) {
+ReportRun runReport(const std::vector<std::string>& arguments, const std::string& input = "") {
+  std::istringstream inputStream(input);
   std::ostringstream output, errors;
   ReportRun run;
-  run.status = runPaskenReport(arguments, "UTF-8", 1700000000, output, errors);
+  run.status = runPaskenReport(arguments, "UTF-8", 1700000000, inputStream, output, errors);
   run.output = output.str();
   run.errors = errors.str();
   return run;
@@ -150,7 +152,15 @@ struct WholeRun {
   const char* fixture;
   const char* list;
   std::size_t passes;
+  int timetableAnswer;  // the elevation answer the run names, or -1 for none
 };
+
+// The passes of `listed` that a timetable keeps for the elevation answer `answer`.
+std::size_t keptFor(const std::vector<testing::TimedPass>& listed, int answer) {
+  return static_cast<std::size_t>(
+      std::count_if(listed.begin(), listed.end(),
+                    [&](const auto& pass) { return pass.maximumElevation >= answer; }));
+}
 
 class AgainstTheLists : public ::testing::TestWithParam<WholeRun> {};
 
@@ -158,9 +168,20 @@ TEST_P(AgainstTheLists, GiveTheSamePassesWithinASecondAndADegree) {
   const WholeRun& param = GetParam();
   const ReportRun run = runReport(fixtureRun(param.elements, param.days, param.fixture));
   ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.errors, "");
   const auto listed = testing::timedPasses(param.list);
   ASSERT_EQ(listed.size(), param.passes);
+  if (param.timetableAnswer < 0) {
+    EXPECT_EQ(run.errors, "");
+  } else {
+    // The answer named is the lowest one that the independent list says keeps 1024 at most.
+    EXPECT_EQ(run.errors, "pasken-report: the report holds " + std::to_string(param.passes) +
+                              " passes, more than the 1024 of a timetable; answer pasken's "
+                              "elevation question with " +
+                              std::to_string(param.timetableAnswer) +
+                              " or more to keep within it\n");
+    EXPECT_LE(keptFor(listed, param.timetableAnswer), 1024u);
+    EXPECT_GT(keptFor(listed, param.timetableAnswer - 1), 1024u);
+  }
   const Comparison comparison = compare(run.output, listed);
   EXPECT_LE(comparison.largestTimeDifference, 1);
   EXPECT_LE(comparison.largestAzimuthDifference, 1.0);
@@ -177,9 +198,9 @@ TEST_P(AgainstTheLists, GiveTheSamePassesWithinASecondAndADegree) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, AgainstTheLists,
                          ::testing::Values(WholeRun{"tle-10sats-2018-01.txt", 2,
                                                     "satinfo-2digit.txt", "passes-10sats-2days.tsv",
-                                                    117},
+                                                    117, -1},
                                            WholeRun{"tle-43sats-2018-01.txt", 5, "satinfo-big.txt",
-                                                    "passes-big.tsv", 1199}),
+                                                    "passes-big.tsv", 1199, 5}),
                          [](const auto& info) { return testing::caseName(info.param.elements); });
 
 TEST(WholeRun, FourDigitYearsGiveTheFixturesLongLines) {
@@ -252,6 +273,8 @@ TEST_P(BadRuns, EndWithOneLineAndNoReport) {
   writeFileBytes("short.txt", "ISS\n" + iss1 + "\n" + iss2.substr(0, 60) + "\n");
   writeFileBytes("letters.txt", "ISS\n" + iss1 + "\n" + iss2.substr(0, 52) + "15.5419OO80" +
                                     iss2.substr(63) + "\n");
+  writeFileBytes("emoji.txt", "ISS \xF0\x9F\x9B\xB0\n" + iss1 + "\n" + iss2 + "\n");
+  writeFileBytes("marked.txt", "ISS\n" + iss1 + "\n" + iss2 + "\n\x1A\nISS\n" + iss1 + "\n");
   writeFileBytes("far.qth", "[QTH]\nLOCATION=Far\nLAT=35\nLON=400\nALT=0\n");
   writeFileBytes("geo.txt", checked("1 90001U 18001A   18021.00000000  .00000000  00000-0  "
                                     "00000-0 0  9990") +
@@ -259,12 +282,13 @@ TEST_P(BadRuns, EndWithOneLineAndNoReport) {
                                 checked("2 90001   0.0500   0.0000 0002000   0.0000  60.4000  "
                                         "1.00273791    10") +
                                 "\n");
-  const ReportRun run = runReport(GetParam().arguments);
+  const ReportRun run =
+      runReport(GetParam().arguments, fileBytes("checksum.txt"));  // "-": standard input
   EXPECT_EQ(run.status, GetParam().status);
   EXPECT_EQ(run.errors, "pasken-report: " + GetParam().message + "\n");
   EXPECT_EQ(run.output, "");
   EXPECT_FALSE(std::filesystem::exists("Satinfo.txt"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 6) << "no file left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 8) << "no file left";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -306,8 +330,107 @@ INSTANTIATE_TEST_SUITE_P(
                {tokyo, "--start", "2018-01-21 00:00", "geo.txt"},
                65,
                "90001 (90001): it does not rise above the horizon in the span; left out\n"
-               "pasken-report: no satellite has a pass in the span; no report written"}),
+               "pasken-report: no satellite is left to report; no report written"},
+        BadRun{"name Shift_JIS cannot hold",
+               {tokyo, "--start", "2018-01-21 00:00", "emoji.txt"},
+               65,
+               "emoji.txt:1: the satellite's name: \"ISS \xF0\x9F\x9B\xB0\" has a character that "
+               "Shift_JIS cannot hold (read as UTF-8)"},
+        BadRun{"data after an end-of-file mark",
+               {tokyo, "--start", "2018-01-21 00:00", "marked.txt"},
+               65,
+               "marked.txt:5: line 1 of an element set expected after the name line"},
+        BadRun{"bad set on standard input",
+               {tokyo, "-"},
+               65,
+               "standard input:2: wrong checksum: the line's digits give 2, column 69 says 5"}),
     [](const auto& info) { return testing::caseName(info.param.what); });
+
+// The ISS's set of 2018-01-20 21:33:14.84 UTC (2018-01-21 06:33:15 JST), over spans near it
+// and far from it.
+struct AgeRun {
+  const char* what;
+  std::vector<std::string> options;
+  int status;
+  std::string errors;
+};
+
+class ElementAge : public ::testing::TestWithParam<AgeRun> {};
+
+TEST_P(ElementAge, IsNamedBeyondTwoWeeksAndLeftOutBeyondTwoMonths) {
+  testing::TemporaryFolder folder;
+  writeFileBytes("iss.txt",
+                 "ISS\n1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992\n"
+                 "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614\n");
+  std::vector<std::string> arguments = {tokyo, "-o", "-", "iss.txt"};
+  arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
+  const ReportRun run = runReport(arguments);
+  EXPECT_EQ(run.status, GetParam().status);
+  EXPECT_EQ(run.errors, GetParam().errors);
+  if (GetParam().status == 0) {
+    ASSERT_EQ(testing::sectionsOfReport(run.output).size(), 1u);
+    EXPECT_FALSE(testing::sectionsOfReport(run.output)[0].passes.empty());
+  } else {
+    EXPECT_EQ(run.output, "");
+  }
+}
+
+const std::string epochBefore =
+    "pasken-report: ISS (25544): its elements' epoch 2018-01-21 06:33:15 JST is ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ElementAge,
+    ::testing::Values(
+        AgeRun{"within the span", {"--start=2018-01-21 00:00"}, 0, ""},
+        AgeRun{"two weeks before", {"--start=2018-02-04 06:00"}, 0, ""},
+        AgeRun{"three weeks before",
+               {"--start=2018-02-11 00:00"},
+               0,
+               epochBefore + "20.7 days before the span; its passes may be off by kilometres\n"},
+        AgeRun{"seven weeks after",
+               {"--start=2017-12-01 00:00", "--days=2"},
+               0,
+               epochBefore + "49.3 days after the span; its passes may be off by kilometres\n"},
+        AgeRun{"the default start, years later",
+               {},
+               65,
+               epochBefore +
+                   "2124.0 days before the span, more than 60 (--any-age uses them); left out\n"
+                   "pasken-report: no satellite is left to report; no report written\n"},
+        AgeRun{"three months before",
+               {"--start=2018-04-21 00:00"},
+               65,
+               epochBefore +
+                   "89.7 days before the span, more than 60 (--any-age uses them); left out\n"
+                   "pasken-report: no satellite is left to report; no report written\n"},
+        AgeRun{"three months before, any age",
+               {"--start=2018-04-21 00:00", "--any-age"},
+               0,
+               epochBefore + "89.7 days before the span; its passes may be off by kilometres\n"}),
+    [](const auto& info) { return testing::caseName(info.param.what); });
+
+// Element sets as old DOS programs and pipes give them.
+TEST(WholeRun, ReadsStandardInputAnEndOfFileMarkAndTabsInNames) {
+  testing::TemporaryFolder folder;
+  const std::string elements = fileBytes(testing::elementData + "/tle-10sats-2018-01.txt");
+  std::string tabbed = elements;
+  tabbed.replace(tabbed.find("AO-7"), 4, "AO\t7");
+  const std::vector<std::string> span = {tokyo, "--start=2018-01-21 00:00", "-o", "-"};
+  for (const auto& [what, files, input, firstName] :
+       {std::tuple<std::string, std::vector<std::string>, std::string, std::string>{
+            "standard input", {"-"}, elements, "AO-7"},
+        {"an end-of-file mark", {"-"}, elements + "\x1A", "AO-7"},
+        {"an end-of-file mark and line ends", {"-"}, elements + "\x1A\r\n\x1A", "AO-7"},
+        {"a tab in a name", {"-"}, tabbed, "AO 7"}}) {
+    std::vector<std::string> arguments = span;
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    const ReportRun run = runReport(arguments, input);
+    EXPECT_EQ(run.status, 0) << what << ": " << run.errors;
+    const auto sections = testing::sectionsOfReport(run.output);
+    ASSERT_EQ(sections.size(), 10u) << what;
+    EXPECT_EQ(sections[0].name, firstName) << what;
+  }
+}
 
 TEST(WholeRun, AReportNotYetReadIsKeptUnlessForced) {
   testing::TemporaryFolder folder;
