@@ -30,6 +30,7 @@
 #include "timetable/run_state.h"
 #include "timetable/step_numbers.h"
 #include "timetable/timetable_layout.h"
+#include "timetable/work_file.h"
 
 namespace pasken::fuzz {
 namespace {

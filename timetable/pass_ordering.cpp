@@ -3,6 +3,7 @@
 #include "channels/errors/error_numbers.h"
 #include "channels/errors/runtime_error.h"
 #include "timetable/messages.h"
+#include "timetable/work_file.h"
 
 namespace pasken {
 
@@ -79,6 +80,14 @@ void orderPasses(MainWindow& window, FileChannels& files, RunState& state, StepE
   enterStep(step::orderingDone);
 }
 
+std::string passKeyText(const PassRecordSegments& pass) {
+  std::string digits;
+  for (RecordBytes field : {recordField::aosYear, recordField::aosMonth, recordField::aosDay,
+                            recordField::aosHour, recordField::aosMinute, recordField::aosSecond})
+    digits += pass.field(field);
+  return digits;
+}
+
 int keyTableSlotOf(const PassKeyTable& keyTable, const PassKeyTable& ordered, int orderedSlot) {
   const double k = ordered[orderedSlot];
   int earlierEqualKeys = 0;
@@ -96,18 +105,7 @@ std::string fetchPassRecord(FileChannels& files, const RunState& state, int orde
                             const RowSteps& steps, StepEntry enterStep) {
   enterStep(steps.searchKey);
   const int slot = keyTableSlotOf(state.keyTable, state.orderedKeys, orderedSlot);
-  enterStep(steps.openWorkFile);
-  files.openFile(std::string(workFileName), FileMode::input, shareReadWrite, channel::passReport);
-  enterStep(steps.beginReading);
-  std::string record;
-  for (int line = 0; line <= slot; ++line) {
-    enterStep(steps.readRecordLine);
-    files.readLine(channel::passReport, record);
-    enterStep(steps.nextRecordLine);
-  }
-  enterStep(steps.closeWorkFile);
-  files.closeChannels({channel::passReport});
-  return record;
+  return readPassRecord(files, slot + 1, steps, enterStep);
 }
 
 }  // namespace pasken

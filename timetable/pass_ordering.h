@@ -10,6 +10,7 @@
 #include "timetable/run_state.h"
 #include "timetable/step_entry.h"
 #include "timetable/step_numbers.h"
+#include "timetable/work_file.h"
 
 namespace pasken {
 
@@ -22,12 +23,15 @@ void orderPasses(MainWindow& window, FileChannels& files, RunState& state, StepE
 // slots from 1022 down, empty ones too.
 void orderPassKeys(const PassKeyTable& keyTable, PassKeyTable& ordered, StepEntry enterStep);
 
+// The text of a pass's key: the twelve digits of its AOS date and time, year first.
+std::string passKeyText(const PassRecordSegments& pass);
+
 // The `KeyTable` slot of the pass in `OrderedKeys` slot `orderedSlot`: the n-th of a run of
 // equal ordered keys takes the n-th slot that holds that key.
 int keyTableSlotOf(const PassKeyTable& keyTable, const PassKeyTable& ordered, int orderedSlot);
 
-// The record of the pass in `OrderedKeys` slot `orderedSlot` (not 0): the work file is opened
-// on channel 1, read from its first line up to the pass's line, and closed again.
+// The record of the pass in `OrderedKeys` slot `orderedSlot` (not 0): the line of the work file
+// that its `KeyTable` slot gives.
 std::string fetchPassRecord(FileChannels& files, const RunState& state, int orderedSlot,
                             const RowSteps& steps, StepEntry enterStep);
 

@@ -5,8 +5,9 @@
 #include "channels/text/byte_strings.h"
 #include "channels/text/number_parser.h"
 #include "timetable/messages.h"
-#include "timetable/pass_record.h"
+#include "timetable/pass_ordering.h"
 #include "timetable/step_numbers.h"
+#include "timetable/work_file.h"
 
 namespace pasken {
 
@@ -117,15 +118,14 @@ class PassReportReader {
     const PassRecordSegments pass = composePassRecord(state_.satelliteName, aos, tca, los);
 
     enterStep_(step::filterElevation);
-    if (parseNumber(maximumElevationText(pass.tca)).value < state_.elevationThreshold) return;
+    if (parseNumber(pass.field(recordField::maximumElevation)).value < state_.elevationThreshold)
+      return;
 
     enterStep_(step::writePassRecord);
-    files_.printItem(channel::workFile, pass.aos, Separator::none);
-    files_.printItem(channel::workFile, pass.tca, Separator::none);
-    files_.printItem(channel::workFile, pass.los, Separator::endLine);
+    writePassRecord(files_, pass);
 
     enterStep_(step::composeKeyText);
-    const std::string keyText = passKeyText(pass.aos);
+    const std::string keyText = passKeyText(pass);
     enterStep_(step::storePassKey);
     state_.keyTable.store(state_.keptPassCount, parseNumber(keyText).value);
     enterStep_(step::countKeptPass);

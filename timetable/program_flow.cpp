@@ -11,6 +11,7 @@
 #include "timetable/printed_timetable.h"
 #include "timetable/step_numbers.h"
 #include "timetable/timetable_file.h"
+#include "timetable/work_file.h"
 
 namespace pasken {
 
@@ -160,7 +161,7 @@ void ProgramFlow::openPassReport() {
   enterStep(step::testReportLength);
   if (files_.fileLength(channel::passReport) == 0) raiseError(error::emptyPassReport);
   enterStep(step::openWorkFile);
-  files_.openFile(std::string(workFileName), FileMode::output, shareRead, channel::workFile);
+  createWorkFile(files_);
   enterStep(step::createKeyTable);
   state_.keyTable = PassKeyTable();
   enterStep(step::createOrderedKeys);

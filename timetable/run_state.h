@@ -17,7 +17,6 @@ inline constexpr int timetableFile = 5;
 }  // namespace channel
 
 inline constexpr std::string_view passReportName = "Satinfo.txt";
-inline constexpr std::string_view workFileName = "work.dat";
 inline constexpr std::string_view timetableFileName = "Pasken.txt";
 
 // A satellite name is always 8 bytes; before the report's first section heading it is blank.

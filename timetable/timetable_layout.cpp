@@ -4,6 +4,7 @@
 #include "channels/text/number_kind.h"
 #include "channels/text/number_parser.h"
 #include "timetable/messages.h"
+#include "timetable/work_file.h"
 
 namespace pasken {
 
@@ -20,16 +21,15 @@ constexpr CompassSector compassSectors[] = {{67.5, message::northEast},  {112.5,
                                             {247.5, message::southWest}, {292.5, message::west},
                                             {337.5, message::northWest}};
 
-// Replaces the four-byte field whose azimuth starts at `azimuthStart`, keeping `tailLength`
-// bytes after it.
-void nameDirection(std::string& record, int azimuthStart, int tailLength, int firstStep,
+// Writes the compass name of the azimuth in `azimuth` over the direction field `direction`.
+void nameDirection(std::string& record, RecordBytes azimuth, RecordBytes direction, int firstStep,
                    StepEntry enterStep) {
   enterStep(firstStep);
-  const std::string azimuth = middlePart(record, azimuthStart, 3);
+  const std::string degrees = recordBytes(record, azimuth);
   enterStep(firstStep + 1);
-  const std::string name = compassName(azimuth, enterStep);
+  const std::string name = compassName(degrees, enterStep);
   enterStep(firstStep + 2);
-  std::string named = leftPart(record, azimuthStart - 1) + name + rightPart(record, tailLength);
+  std::string named = withRecordBytes(record, direction, name);
   enterStep(firstStep + 3);
   record = std::move(named);
 }
@@ -56,11 +56,12 @@ std::string compassName(std::string_view azimuthText, StepEntry enterStep) {
 }
 
 TimetableRow buildTimetableRow(std::string record, const RowSteps& steps, StepEntry enterStep) {
-  nameDirection(record, 29, 184, steps.takeAosAzimuth, enterStep);
-  nameDirection(record, 100, 113, steps.takeTcaAzimuth, enterStep);
-  nameDirection(record, 171, 42, steps.takeLosAzimuth, enterStep);
-  return {joinText(blanks(7), leftPart(record, 33)), middlePart(record, 90, 17),
-          joinText(blanks(3), middlePart(record, 160, 16))};
+  using namespace recordField;
+  nameDirection(record, aosAzimuth, aosDirection, steps.takeAosAzimuth, enterStep);
+  nameDirection(record, tcaAzimuth, tcaDirection, steps.takeTcaAzimuth, enterStep);
+  nameDirection(record, losAzimuth, losDirection, steps.takeLosAzimuth, enterStep);
+  return {joinText(blanks(7), recordBytes(record, aosRowPart)), recordBytes(record, tcaRowPart),
+          joinText(blanks(3), recordBytes(record, losRowPart))};
 }
 
 std::string firstPageLine(std::string_view reportFirstLine) {

@@ -26,8 +26,8 @@ struct TimetableRow {
   std::string text() const { return aosPart + tcaPart + losPart; }
 };
 
-// The record's three azimuth fields (bytes 29-32, 100-103 and 171-174 of a well-formed record)
-// are replaced by compass names, and the row is cut from the result.
+// The record's three direction fields are replaced by compass names, and the row is cut from
+// the result.
 TimetableRow buildTimetableRow(std::string record, const RowSteps& steps, StepEntry enterStep);
 
 // The page line of page 1: the first line of the pass report followed by " - 1 -".
