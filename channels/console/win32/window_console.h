@@ -1,0 +1,59 @@
+// The main window on Windows: a top-level window that paints the main window's 80 by 24 text
+// grid (window_painting.h) in a fixed-pitch Shift_JIS face (window_font.h) and takes typed keys
+// (window_keys.h). Its messages are processed only when the program asks
+// (window_message_pump.h). The view of a grid larger than the client area follows the cursor
+// (window_scrolling.h).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "channels/console/console_device.h"
+#include "channels/console/win32/window_font.h"
+#include "channels/console/win32/window_message_pump.h"
+#include "channels/console/win32/window_scrolling.h"
+
+namespace pasken {
+
+class WindowConsole final : public ConsoleDevice {
+ public:
+  // Creates the window and shows it as the program was started: normal, minimized or
+  // maximized.
+  WindowConsole();
+  ~WindowConsole() override;
+
+  void show(const TextGrid& grid, std::string_view written) override;
+  void moveCursor(const TextGrid& grid, int rowsDown) override;
+  void pollKeys(KeyQueue& queue) override;
+  void waitForKeys(KeyQueue& queue) override;
+  void beep() override { MessageBeep(MB_OK); }
+  void sleepMilliseconds(unsigned milliseconds) override;
+  bool keepsTextAfterEnd() const override { return false; }
+
+ private:
+  static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
+  LRESULT handle(UINT message, WPARAM w, LPARAM l);
+
+  // Processes every pending message; a closed window is noted in closed_.
+  void processMessages();
+  void takeTypedKeys(KeyQueue& queue);
+  void scrollToCursor();
+  void placeCaret();
+  LRESULT gridBytes(WPARAM position) const;
+  [[noreturn]] void endAfterClosing();
+
+  HWND window_ = nullptr;
+  GridFont font_;
+  GridScrolling scrolling_{font_.cell()};
+  MessagePump pump_;
+  UINT gridBytesMessage_ = 0;
+  const TextGrid* grid_ = nullptr;  // the main window's, once it shows anything
+  std::deque<std::uint8_t> typed_;
+  bool closed_ = false;
+  std::string shownAfterClosing_;  // what was to be shown when the window had gone
+};
+
+}  // namespace pasken

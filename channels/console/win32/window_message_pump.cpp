@@ -1,0 +1,51 @@
+#include "channels/console/win32/window_message_pump.h"
+
+#include <windows.h>
+
+namespace pasken {
+
+namespace {
+
+// Between statements the window's messages are processed at most this often. Asking the
+// system for them is not cheap everywhere (under wine every call goes to its server and takes
+// about 20 microseconds, the work of a hundred statements or more), and a user can neither see
+// nor feel a few milliseconds.
+constexpr auto messageInterval = std::chrono::milliseconds(10);
+
+}  // namespace
+
+bool MessagePump::processPending() {
+  bool open = true;
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      open = false;
+      break;
+    }
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  lastProcessed_ = Clock::now();
+  return open;
+}
+
+bool MessagePump::due() const { return Clock::now() - lastProcessed_ >= messageInterval; }
+
+void MessagePump::waitForMessage() { WaitMessage(); }
+
+// The window goes on painting while the program sleeps (when it is uncovered, say); no other
+// message is taken, so keys typed meanwhile wait for the next statement boundary, and a close
+// for the end of the sleep.
+void MessagePump::sleepPainting(unsigned milliseconds) {
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
+      DispatchMessageA(&message);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left <= 0) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left), QS_PAINT);
+  }
+}
+
+}  // namespace pasken
