@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "predict/propagator/sgp4.h"
+#include "predict/propagator/teme_state.h"
 
 namespace pasken::predict {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "predict/errors/report_error.h"
 #include "predict/frames/earth_frame.h"
-#include "predict/report/report_error.h"
 
 namespace pasken::predict {
 

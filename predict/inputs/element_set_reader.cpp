@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "predict/errors/report_error.h"
 #include "predict/inputs/input_text.h"
-#include "predict/report/report_error.h"
 #include "predict/time/civil_time.h"
 
 namespace pasken::predict {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "predict/report/report_error.h"
+#include "predict/errors/report_error.h"
 
 namespace pasken::predict {
 

@@ -1,7 +1,7 @@
 #include "predict/inputs/key_file.h"
 
+#include "predict/errors/report_error.h"
 #include "predict/inputs/input_text.h"
-#include "predict/report/report_error.h"
 
 namespace pasken::predict {
 

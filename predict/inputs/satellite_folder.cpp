@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "predict/errors/report_error.h"
 #include "predict/inputs/element_set_reader.h"
 #include "predict/inputs/key_file.h"
-#include "predict/report/report_error.h"
 
 namespace pasken::predict {
 

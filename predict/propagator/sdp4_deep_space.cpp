@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "predict/propagator/sgp4.h"
+#include "predict/propagator/propagation_error.h"
 
 namespace pasken::predict {
 

@@ -1,5 +1,6 @@
 // SDP4's additions for deep-space orbits: the Moon's and the Sun's secular and long-period
 // perturbations, and resonance with the Earth's rotation.
+// Together the SGP4 report's dsinit, dspace and dpper, in the places where its sgp4 calls them.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 // The long-period perturbations of a deep-space orbit by the Moon and the Sun, with their
 // periods of half the bodies' orbits.
+// The SGP4 report's dpper.
 #pragma once
 
 #include "predict/propagator/sdp4_lunar_solar_terms.h"

@@ -1,6 +1,7 @@
 // The Moon's and the Sun's pull on a deep-space orbit: the terms of each body's potential,
 // expanded over the satellite's epoch orbit, from which SDP4 makes both the secular rates and
 // the long-period perturbations they cause.
+// The SGP4 report's dscom.
 #pragma once
 
 #include "predict/propagator/sgp4_epoch_orbit.h"

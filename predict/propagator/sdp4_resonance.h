@@ -2,6 +2,8 @@
 // day) and eccentric half-day orbits (Molniya orbits) feel the same tesseral harmonics of the
 // geopotential at every turn, and their mean motion and mean longitude swing under them. SDP4
 // integrates the two numerically from the epoch in half-day steps.
+// The resonance part of the SGP4 report's dsinit (the coefficients) and its dspace (the
+// integration).
 #pragma once
 
 #include <optional>

@@ -1,43 +1,21 @@
 // The SGP4 propagator for near-Earth orbits and SDP4 for deep-space ones (a period of 225
 // minutes or more), with the WGS-72 constants that two-line element sets are made for.
+// Each stage is one file, whose header names the routine of the SGP4 report it follows, in
+// the names of "Revisiting Spacetrack Report #3" (Vallado, Crawford, Hujsak and Kelso, AIAA
+// 2006-6753), so that the code can be read beside the paper. This class is the report's
+// sgp4init and sgp4, which call the stages in the order `at` does.
 #pragma once
 
-#include <array>
 #include <optional>
-#include <stdexcept>
 
 #include "predict/propagator/orbital_elements.h"
+#include "predict/propagator/propagation_error.h"
 #include "predict/propagator/sdp4_deep_space.h"
 #include "predict/propagator/sgp4_epoch_orbit.h"
 #include "predict/propagator/sgp4_secular.h"
+#include "predict/propagator/teme_state.h"
 
 namespace pasken::predict {
-
-// Position in km and velocity in km/s, in the true-equator, mean-equinox frame of the
-// propagator (TEME).
-struct TemeState {
-  std::array<double, 3> position;
-  std::array<double, 3> velocity;
-};
-
-// The propagator's error conditions: the elements are not a valid orbit, or the satellite has
-// decayed at the time asked for.
-class PropagationError : public std::runtime_error {
- public:
-  enum class Condition {
-    meanEccentricity = 1,       // mean eccentricity outside [0, 1) (or the mean elements bad)
-    meanMotion = 2,             // mean motion below 0
-    perturbedEccentricity = 3,  // perturbed eccentricity outside [0, 1]
-    semiLatusRectum = 4,        // semi-latus rectum below 0
-    decayed = 6,                // the orbit has decayed (radius under one Earth radius)
-  };
-  PropagationError(Condition condition, const char* what)
-      : std::runtime_error(what), condition_(condition) {}
-  Condition condition() const { return condition_; }
-
- private:
-  Condition condition_;
-};
 
 class Sgp4 {
  public:

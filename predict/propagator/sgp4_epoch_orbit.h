@@ -1,5 +1,6 @@
 // The satellite's mean orbit at the elements' epoch, in the form the propagator's theory
 // (Brouwer's) is written in.
+// The SGP4 report's initl, with sgp4init's checks of the elements.
 #pragma once
 
 #include "predict/propagator/orbital_elements.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "predict/propagator/propagation_error.h"
 #include "predict/propagator/sgp4_constants.h"
 
 namespace pasken::predict {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "predict/propagator/sgp4.h"
+#include "predict/propagator/propagation_error.h"
 #include "predict/propagator/sgp4_constants.h"
 
 namespace pasken::predict {

@@ -1,6 +1,8 @@
 // The secular perturbations of SGP4's theory: the drift of the perigee, the node and the mean
 // anomaly under the Earth's zonal harmonics (J2, J4), and the decay of the orbit under
 // atmospheric drag, modelled by a power-law density above the perigee.
+// The SGP4 report's sgp4init (the coefficients, from the epoch orbit) and the first part of its
+// sgp4 (the update for secular gravity and drag).
 #pragma once
 
 #include "predict/propagator/sgp4_epoch_orbit.h"
@@ -56,7 +58,7 @@ class SecularPerturbations {
   double xi_;   // 1 / (a0 - s)
   double eta_;  // a0 e0 xi
   SecularRates rates_;
-  // The report's drag coefficients C1, C3, C4, C5 and D2, D3, D4.
+  // The SGP4 report's drag coefficients C1, C3, C4, C5 and D2, D3, D4.
   double c1_, c3_, c4_, c5_;
   double d2_ = 0, d3_ = 0, d4_ = 0;
   // The coefficients of the powers of time in the mean longitude's drag term.

@@ -15,7 +15,7 @@
 #include <unistd.h>
 #endif
 
-#include "predict/report/report_error.h"
+#include "predict/errors/report_error.h"
 
 namespace pasken::predict {
 

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "predict/errors/report_error.h"
 #include "predict/inputs/input_text.h"
 #include "predict/inputs/shift_jis_text.h"
-#include "predict/report/report_error.h"
 
 namespace pasken::predict {
 

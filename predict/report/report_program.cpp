@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "predict/errors/report_error.h"
 #include "predict/inputs/element_set_reader.h"
 #include "predict/inputs/input_text.h"
 #include "predict/inputs/satellite_folder.h"
@@ -14,7 +15,6 @@
 #include "predict/passes/satellite_view.h"
 #include "predict/report/element_age.h"
 #include "predict/report/pass_report.h"
-#include "predict/report/report_error.h"
 #include "predict/report/report_file.h"
 #include "predict/report/report_options.h"
 #include "predict/report/timetable_fit.h"

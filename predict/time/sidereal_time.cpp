@@ -1,12 +1,12 @@
 #include "predict/time/sidereal_time.h"
 
 #include <cmath>
-
-#include "predict/propagator/sgp4_constants.h"
+#include <numbers>
 
 namespace pasken::predict {
 
 double greenwichMeanSiderealTime(double julianDate) {
+  constexpr double twoPi = 2 * std::numbers::pi;
   constexpr double j2000 = 2451545.0;
   constexpr double daysPerCentury = 36525.0;
   constexpr double secondsPerCentury = 876600.0 * 3600.0;

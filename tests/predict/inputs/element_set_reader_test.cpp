@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "predict/report/report_error.h"
+#include "predict/errors/report_error.h"
 #include "predict/time/civil_time.h"
 #include "tests/predict/fixture_reports.h"
 #include "tests/support/case_names.h"

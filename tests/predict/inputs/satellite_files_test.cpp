@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "predict/errors/report_error.h"
 #include "predict/inputs/satellite_folder.h"
 #include "predict/inputs/station_file.h"
-#include "predict/report/report_error.h"
 #include "tests/support/temporary_folder.h"
 
 namespace pasken::predict {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "predict/report/report_error.h"
+#include "predict/errors/report_error.h"
 #include "tests/support/temporary_folder.h"
 
 namespace pasken::predict {

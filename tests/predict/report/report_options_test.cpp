@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "predict/report/report_error.h"
+#include "predict/errors/report_error.h"
 
 namespace pasken::predict {
 namespace {
