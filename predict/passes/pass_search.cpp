@@ -97,32 +97,35 @@ class Search {
     return true;
   }
 
+  // The seconds in [from, to] on either side of where `holds` turns false, where it holds at
+  // `from` and not at `to`: a bisection that looks at the curve only in between.
+  template <typename Test>
+  std::pair<std::int64_t, std::int64_t> turnBetween(std::int64_t from, std::int64_t to,
+                                                    Test holds) {
+    while (to - from > 1) {
+      const std::int64_t middle = from + (to - from) / 2;
+      (holds(at(middle)) ? from : to) = middle;
+    }
+    return {from, to};
+  }
+
   // The first second at or above the horizon in (below, above]; `below` is under it.
   std::int64_t firstAtOrAbove(std::int64_t below, std::int64_t above) {
-    while (above - below > 1) {
-      const std::int64_t middle = below + (above - below) / 2;
-      (aboveHorizon(at(middle)) ? above : below) = middle;
-    }
-    return above;
+    return turnBetween(below, above, [](const ElevationSample& s) { return !aboveHorizon(s); })
+        .second;
   }
 
   // The last second at or above the horizon in [above, below); `below` is under it.
   std::int64_t lastAtOrAbove(std::int64_t above, std::int64_t below) {
-    while (below - above > 1) {
-      const std::int64_t middle = above + (below - above) / 2;
-      (aboveHorizon(at(middle)) ? above : below) = middle;
-    }
-    return above;
+    return turnBetween(above, below, aboveHorizon).first;
   }
 
   // The whole second of greatest elevation in [from, to], where the curve rises at `from`
   // and no longer rises at `to`: the curve turns between the last rising second and the next.
   std::int64_t peakBetween(std::int64_t from, std::int64_t to) {
-    while (to - from > 1) {
-      const std::int64_t middle = from + (to - from) / 2;
-      (rising(at(middle)) ? from : to) = middle;
-    }
-    return at(to).elevationDeg > at(from).elevationDeg ? to : from;
+    const auto [lastRising, firstNotRising] = turnBetween(from, to, rising);
+    return at(firstNotRising).elevationDeg > at(lastRising).elevationDeg ? firstNotRising
+                                                                         : lastRising;
   }
 
   ElevationCurve& curve_;
