@@ -1,0 +1,147 @@
+// The two-line element set reader over arbitrary files. Element sets come from downloads, so
+// beyond not crashing the reader must keep its rules: it fails only with a data error whose
+// message names the file (and a line of it); every set it gives has its fields inside their
+// ranges and a name; line ends in CR LF instead of LF, blank lines between the sets and blanks
+// after the last column change nothing; and a file read twice over gives its sets twice.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "predict/errors/report_error.h"
+#include "predict/inputs/element_set_reader.h"
+#include "predict/propagator/orbital_elements.h"
+#include "predict/time/civil_time.h"
+
+namespace pasken::fuzz {
+namespace {
+
+using predict::OrbitalElements;
+
+const std::string fileName = "sets.tle";
+
+// What reading a file gives: its sets, or the message of the data error.
+struct Reading {
+  std::vector<OrbitalElements> sets;
+  std::optional<std::string> error;
+};
+
+Reading readSets(std::string_view text) {
+  try {
+    return {predict::readElementSets(text, fileName), {}};
+  } catch (const predict::ReportError& error) {
+    check(error.status() == predict::ExitStatus::dataError,
+          "a bad element set is a data error, nothing else");
+    return {{}, error.what()};
+  }
+}
+
+bool sameSet(const OrbitalElements& a, const OrbitalElements& b) {
+  return a.name == b.name && a.catalogNumber == b.catalogNumber &&
+         a.epochJulianDate == b.epochJulianDate && a.meanMotionDot == b.meanMotionDot &&
+         a.meanMotionDDot == b.meanMotionDDot && a.bstar == b.bstar &&
+         a.inclinationDeg == b.inclinationDeg && a.rightAscensionDeg == b.rightAscensionDeg &&
+         a.eccentricity == b.eccentricity && a.argumentOfPerigeeDeg == b.argumentOfPerigeeDeg &&
+         a.meanAnomalyDeg == b.meanAnomalyDeg && a.meanMotionRevPerDay == b.meanMotionRevPerDay &&
+         a.revolutionNumberAtEpoch == b.revolutionNumberAtEpoch;
+}
+
+bool sameSets(const std::vector<OrbitalElements>& a, const std::vector<OrbitalElements>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!sameSet(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+bool within(double value, double low, double high) { return value >= low && value <= high; }
+
+void checkSet(const OrbitalElements& set) {
+  check(!set.name.empty(), "every set has a name");
+  check(set.catalogNumber >= 0, "a catalogue number is not negative");
+  check(within(set.inclinationDeg, 0, 180), "the inclination is within 0 to 180");
+  check(within(set.rightAscensionDeg, 0, 360), "the node is within 0 to 360");
+  check(within(set.argumentOfPerigeeDeg, 0, 360), "the perigee is within 0 to 360");
+  check(within(set.meanAnomalyDeg, 0, 360), "the mean anomaly is within 0 to 360");
+  check(set.eccentricity >= 0 && set.eccentricity < 1, "the eccentricity is within [0, 1)");
+  check(std::isfinite(set.meanMotionRevPerDay) && std::isfinite(set.meanMotionDot) &&
+            std::isfinite(set.meanMotionDDot) && std::isfinite(set.bstar),
+        "the motion and drag terms are finite");
+  // Two-digit years stand for 1957 to 2056.
+  const double earliest =
+      predict::julianDateOfSeconds(static_cast<double>(predict::daysFromCivil(1957, 1, 1)) * 86400);
+  const double latest =
+      predict::julianDateOfSeconds(static_cast<double>(predict::daysFromCivil(2057, 1, 1)) * 86400);
+  check(within(set.epochJulianDate, earliest, latest + 1), "the epoch is within 1957 to 2056");
+}
+
+// The text with `after` after each line of two bytes or more (a "1" or "2" alone is a name,
+// and with a blank after it the start of an element line) and `end` for each line end.
+std::string withLineEnds(std::string_view text, std::string_view after, std::string_view end) {
+  std::string result;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t newline = text.find('\n', start);
+    const std::size_t stop = newline == std::string_view::npos ? text.size() : newline;
+    result.append(text.substr(start, stop - start));
+    if (stop - start >= 2) result.append(after);
+    if (newline != std::string_view::npos) result.append(end);
+    start = stop + 1;
+  }
+  return result;
+}
+
+// A text of plain lines: no CR, no byte-order mark, no line of blanks only, and no blank or
+// tab at a line's end, where the variations below would make a line something else.
+bool isPlainText(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) return false;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t newline = text.find('\n', start);
+    const std::size_t stop = newline == std::string_view::npos ? text.size() : newline;
+    const std::string_view line = text.substr(start, stop - start);
+    if (line.find('\r') != std::string_view::npos) return false;
+    if (!line.empty() && (line.back() == ' ' || line.back() == '\t')) return false;
+    if (newline == std::string_view::npos) break;
+    start = newline + 1;
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace pasken::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace pasken::fuzz;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const Reading reading = readSets(text);
+  if (reading.error) {
+    check(reading.error->starts_with(fileName + ":"), "an error names the file");
+  } else {
+    check(!reading.sets.empty(), "a file read without error has a set");
+    for (const auto& set : reading.sets) checkSet(set);
+  }
+  if (!isPlainText(text)) return 0;
+
+  const Reading crlf = readSets(withLineEnds(text, "", "\r\n"));
+  check(crlf.error == reading.error && sameSets(crlf.sets, reading.sets),
+        "CR LF line ends read as LF ones");
+  const Reading padded = readSets(withLineEnds(text, "   ", "\n"));
+  check(
+      padded.error.has_value() == reading.error.has_value() && sameSets(padded.sets, reading.sets),
+      "blanks after the last column change no set");
+  if (!reading.error) {
+    std::string twice(text);
+    twice.append("\n\n").append(text);
+    const Reading doubled = readSets(twice);
+    check(!doubled.error, "a good file read twice over is still good");
+    std::vector<OrbitalElements> expected = reading.sets;
+    expected.insert(expected.end(), reading.sets.begin(), reading.sets.end());
+    check(sameSets(doubled.sets, expected), "a file read twice over gives its sets twice");
+  }
+  return 0;
+}
