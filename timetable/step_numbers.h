@@ -97,17 +97,14 @@ inline constexpr int appendDone = 103;
 inline constexpr int testInsertAfter = 104;
 inline constexpr int beginMovesAfter = 105;
 inline constexpr int moveSlotAfter = 106;
-inline constexpr int nextMoveAfter = 107;
 inline constexpr int insertKeyAfter = 108;
 inline constexpr int insertAfterDone = 109;
 inline constexpr int testInsertBefore = 110;
 inline constexpr int beginMovesBefore = 111;
 inline constexpr int moveSlotBefore = 112;
-inline constexpr int nextMoveBefore = 113;
 inline constexpr int insertKeyBefore = 114;
 inline constexpr int insertBeforeDone = 115;
 inline constexpr int nextOrderedSlot = 116;
-inline constexpr int scanAgain = 117;
 inline constexpr int nextKey = 118;
 inline constexpr int orderingOver = 119;
 inline constexpr int orderingDone = 120;
@@ -135,7 +132,15 @@ inline constexpr int endProgram = 175;
 // compassName, shared by both sinks.
 inline constexpr int compassNameBegins = 177;
 inline constexpr int readAzimuth = 178;
-inline constexpr int firstCompassTest = 179;  // one test per name, 179 to 186
+// One test per name, in the order of the sectors.
+inline constexpr int testNorthEast = 179;
+inline constexpr int testEast = 180;
+inline constexpr int testSouthEast = 181;
+inline constexpr int testSouth = 182;
+inline constexpr int testSouthWest = 183;
+inline constexpr int testWest = 184;
+inline constexpr int testNorthWest = 185;
+inline constexpr int testNorth = 186;
 inline constexpr int compassNameReturns = 187;
 
 // The timetable file.
@@ -149,11 +154,20 @@ inline constexpr int showCompletion = 219;
 inline constexpr int beepCompletion = 220;
 inline constexpr int waitAfterCompletion = 221;
 inline constexpr int completionToEndPart = 222;
-inline constexpr int nextFileRow = 262;
 inline constexpr int fileWalkOver = 263;
 }  // namespace step
 
+// The steps of one direction of a row: the azimuth taken from the record, the call of
+// compassName, the record joined with the name, and the joined record stored.
+struct DirectionSteps {
+  int takeAzimuth;
+  int callCompassName;
+  int joinName;
+  int storeRecord;
+};
+
 // The steps of one timetable row. Paper and file produce rows alike, each under its own numbers.
+// The tables name every field, so that a number given to the wrong one does not compile.
 struct RowSteps {
   int searchKey;
   int openWorkFile;
@@ -170,9 +184,9 @@ struct RowSteps {
   int testLastRowOfPage;
   int lastRowOfPage;
   int nextRowOfPage;
-  int takeAosAzimuth;  // then the compass name, the joined text and its store: 4 steps a direction
-  int takeTcaAzimuth;
-  int takeLosAzimuth;
+  DirectionSteps aosDirection;
+  DirectionSteps tcaDirection;
+  DirectionSteps losDirection;
   int printAosPart;
   int printTcaPart;
   int printLosPart;
@@ -180,11 +194,74 @@ struct RowSteps {
   int nextSlot;
 };
 
-inline constexpr RowSteps printerRowSteps{126, 127, 128, 129, 130, 131, 132, 133,
-                                          134, 135, 136, 137, 139, 140, 142, 146,
-                                          150, 154, 160, 161, 162, 163, 164};
-inline constexpr RowSteps fileRowSteps{224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
-                                       237, 238, 240, 244, 248, 252, 258, 259, 260, 261, 262};
+inline constexpr RowSteps printerRowSteps{
+    .searchKey = 126,
+    .openWorkFile = 127,
+    .beginReading = 128,
+    .readRecordLine = 129,
+    .nextRecordLine = 130,
+    .closeWorkFile = 131,
+    .testPageStart = 132,
+    .pageMark = 133,
+    .heading1 = 134,
+    .heading2 = 135,
+    .headingGap = 136,
+    .firstRowOfPage = 137,
+    .testLastRowOfPage = 139,
+    .lastRowOfPage = 140,
+    .nextRowOfPage = 142,
+    .aosDirection = {.takeAzimuth = 146,
+                     .callCompassName = 147,
+                     .joinName = 148,
+                     .storeRecord = 149},
+    .tcaDirection = {.takeAzimuth = 150,
+                     .callCompassName = 151,
+                     .joinName = 152,
+                     .storeRecord = 153},
+    .losDirection = {.takeAzimuth = 154,
+                     .callCompassName = 155,
+                     .joinName = 156,
+                     .storeRecord = 157},
+    .printAosPart = 160,
+    .printTcaPart = 161,
+    .printLosPart = 162,
+    .rowGap = 163,
+    .nextSlot = 164,
+};
+inline constexpr RowSteps fileRowSteps{
+    .searchKey = 224,
+    .openWorkFile = 225,
+    .beginReading = 226,
+    .readRecordLine = 227,
+    .nextRecordLine = 228,
+    .closeWorkFile = 229,
+    .testPageStart = 230,
+    .pageMark = 231,
+    .heading1 = 232,
+    .heading2 = 233,
+    .headingGap = 234,
+    .firstRowOfPage = 235,
+    .testLastRowOfPage = 237,
+    .lastRowOfPage = 238,
+    .nextRowOfPage = 240,
+    .aosDirection = {.takeAzimuth = 244,
+                     .callCompassName = 245,
+                     .joinName = 246,
+                     .storeRecord = 247},
+    .tcaDirection = {.takeAzimuth = 248,
+                     .callCompassName = 249,
+                     .joinName = 250,
+                     .storeRecord = 251},
+    .losDirection = {.takeAzimuth = 252,
+                     .callCompassName = 253,
+                     .joinName = 254,
+                     .storeRecord = 255},
+    .printAosPart = 258,
+    .printTcaPart = 259,
+    .printLosPart = 260,
+    .rowGap = 261,
+    .nextSlot = 262,
+};
 
 // The steps of a page mark: printPageMark on paper, writeFilePageMark in the file.
 struct PageMarkSteps {
@@ -202,9 +279,33 @@ struct PageMarkSteps {
   int returns;
 };
 
-inline constexpr PageMarkSteps printerPageMarkSteps{189, 190, 191, 192, 193, 195,
-                                                    196, 197, 198, 199, 201, 202};
-inline constexpr PageMarkSteps filePageMarkSteps{265, 266, 267, 268, 269, 271,
-                                                 272, 273, 274, 275, 277, 278};
+inline constexpr PageMarkSteps printerPageMarkSteps{
+    .begins = 189,
+    .testFirstPage = 190,
+    .gapAboveFirstPageLine = 191,
+    .firstPageLine = 192,
+    .gapBelowFirstPageLine = 193,
+    .testLaterPage = 195,
+    .formFeed = 196,
+    .gapAbovePageLine = 197,
+    .pageLine = 198,
+    .gapBelowPageLine = 199,
+    .countPage = 201,
+    .returns = 202,
+};
+inline constexpr PageMarkSteps filePageMarkSteps{
+    .begins = 265,
+    .testFirstPage = 266,
+    .gapAboveFirstPageLine = 267,
+    .firstPageLine = 268,
+    .gapBelowFirstPageLine = 269,
+    .testLaterPage = 271,
+    .formFeed = 272,
+    .gapAbovePageLine = 273,
+    .pageLine = 274,
+    .gapBelowPageLine = 275,
+    .countPage = 277,
+    .returns = 278,
+};
 
 }  // namespace pasken

@@ -13,24 +13,26 @@ namespace {
 struct CompassSector {
   double upperBound;  // the sector holds azimuths above the previous bound up to this one
   std::string_view name;
+  int testStep;
 };
 
 // North takes whatever no sector above holds: 22.5 and below, above 337.5.
-constexpr CompassSector compassSectors[] = {{67.5, message::northEast},  {112.5, message::east},
-                                            {157.5, message::southEast}, {202.5, message::south},
-                                            {247.5, message::southWest}, {292.5, message::west},
-                                            {337.5, message::northWest}};
+constexpr CompassSector compassSectors[] = {
+    {67.5, message::northEast, step::testNorthEast},  {112.5, message::east, step::testEast},
+    {157.5, message::southEast, step::testSouthEast}, {202.5, message::south, step::testSouth},
+    {247.5, message::southWest, step::testSouthWest}, {292.5, message::west, step::testWest},
+    {337.5, message::northWest, step::testNorthWest}};
 
 // Writes the compass name of the azimuth in `azimuth` over the direction field `direction`.
-void nameDirection(std::string& record, RecordBytes azimuth, RecordBytes direction, int firstStep,
-                   StepEntry enterStep) {
-  enterStep(firstStep);
+void nameDirection(std::string& record, RecordBytes azimuth, RecordBytes direction,
+                   const DirectionSteps& steps, StepEntry enterStep) {
+  enterStep(steps.takeAzimuth);
   const std::string degrees = recordBytes(record, azimuth);
-  enterStep(firstStep + 1);
+  enterStep(steps.callCompassName);
   const std::string name = compassName(degrees, enterStep);
-  enterStep(firstStep + 2);
+  enterStep(steps.joinName);
   std::string named = withRecordBytes(record, direction, name);
-  enterStep(firstStep + 3);
+  enterStep(steps.storeRecord);
   record = std::move(named);
 }
 
@@ -45,21 +47,20 @@ std::string compassName(std::string_view azimuthText, StepEntry enterStep) {
     return std::string(name);
   };
   double lowerBound = 22.5;
-  int testStep = step::firstCompassTest;
   for (const CompassSector& sector : compassSectors) {
-    enterStep(testStep++);
+    enterStep(sector.testStep);
     if (azimuth > lowerBound && azimuth <= sector.upperBound) return found(sector.name);
     lowerBound = sector.upperBound;
   }
-  enterStep(testStep);  // the last test, north, holds for every azimuth left
+  enterStep(step::testNorth);  // the last test holds for every azimuth left
   return found(message::north);
 }
 
 TimetableRow buildTimetableRow(std::string record, const RowSteps& steps, StepEntry enterStep) {
   using namespace recordField;
-  nameDirection(record, aosAzimuth, aosDirection, steps.takeAosAzimuth, enterStep);
-  nameDirection(record, tcaAzimuth, tcaDirection, steps.takeTcaAzimuth, enterStep);
-  nameDirection(record, losAzimuth, losDirection, steps.takeLosAzimuth, enterStep);
+  nameDirection(record, aosAzimuth, aosDirection, steps.aosDirection, enterStep);
+  nameDirection(record, tcaAzimuth, tcaDirection, steps.tcaDirection, enterStep);
+  nameDirection(record, losAzimuth, losDirection, steps.losDirection, enterStep);
   return {joinText(blanks(7), recordBytes(record, aosRowPart)), recordBytes(record, tcaRowPart),
           joinText(blanks(3), recordBytes(record, losRowPart))};
 }
