@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace pasken::testing;
+using namespace pasken::test;
 using Clock = std::chrono::steady_clock;
 
 // Asked without opening the file, which the program may hold.

@@ -8,20 +8,21 @@
 #include <vector>
 
 #include "channels/text/charset_conversion.h"
+#include "tests/support/folder_test.h"
 #include "tests/support/posix/pasken_run.h"
 
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 // A folder as a user has it: a pass report and the timetable of an earlier run.
-class CommandLine : public ::testing::Test {
+class CommandLine : public FolderTest {
  protected:
   void SetUp() override {
-    writeFileBytes(path("Satinfo.txt"), report);
-    writeFileBytes(path("Pasken.txt"), earlierTimetable);
+    give("Satinfo.txt", report);
+    give("Pasken.txt", earlierTimetable);
   }
 
   RunResult run(const std::vector<std::string>& arguments,
@@ -30,17 +31,14 @@ class CommandLine : public ::testing::Test {
   }
 
   void expectFilesUntouched() {
-    EXPECT_EQ(fileBytes(path("Satinfo.txt")), report);
-    EXPECT_EQ(fileBytes(path("Pasken.txt")), earlierTimetable);
+    EXPECT_EQ(bytes("Satinfo.txt"), report);
+    EXPECT_EQ(bytes("Pasken.txt"), earlierTimetable);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
         << "no work.dat, no other file";
   }
 
-  std::string path(const char* name) const { return folder.path() + "/" + name; }
-
   const std::string report = "PASS REPORT\r\n\r\n";
   const std::string earlierTimetable = "EARLIER TIMETABLE\r\n\x1A";
-  TemporaryFolder folder;
 };
 
 TEST_F(CommandLine, VersionNamesTheProgramAndItsVersion) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "tests/support/folder_test.h"
 #include "tests/support/posix/in_process_run.h"
 #include "tests/support/timetable_expectation.h"
 #include "tests/support/transcript.h"
@@ -14,19 +15,17 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 const std::string title = "GENERATED PASS REPORT";
 
-class GeneratedRun : public ::testing::Test {
+class GeneratedRun : public FolderTest {
  protected:
-  std::string path(const char* name) const { return folder.path() + "/" + name; }
   InProcessRun runOn(const std::string& report, const std::string& answers) {
-    writeFileBytes(path("Satinfo.txt"), report);
+    give("Satinfo.txt", report);
     return runInProcess(folder.path(), answers);
   }
-  TemporaryFolder folder;
 };
 
 class PassCount : public GeneratedRun, public ::testing::WithParamInterface<int> {};
@@ -40,7 +39,7 @@ TEST_P(PassCount, GivesPagesOf29Rows) {
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<std::string> rows = expectedRows(sections, 0);
   ASSERT_EQ(rows.size(), std::size_t(std::min(passes, 1024)));
-  const std::string timetable = fileBytes(path("Pasken.txt"));
+  const std::string timetable = bytes("Pasken.txt");
   EXPECT_EQ(timetable, expectedTimetableFile(title, rows));
   if (passes >= 30) {
     // The page mark of page 2, spelled out byte by byte.
@@ -55,8 +54,8 @@ TEST_P(PassCount, GivesPagesOf29Rows) {
                                    (complete ? completionTranscript : ""));
   EXPECT_EQ(result.standardError, complete ? "\a" : "");
   EXPECT_EQ(result.waits, complete ? std::vector<unsigned>{3000} : std::vector<unsigned>{});
-  EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
-  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_EQ(bytes("Satinfo.txt"), "");
+  EXPECT_FALSE(exists("work.dat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Timetables, PassCount, ::testing::Values(1, 29, 30, 58, 1024, 1025),
@@ -67,9 +66,9 @@ TEST_F(GeneratedRun, StopsAtThe1026thKeptPass) {
   const InProcessRun result = runOn(report, "0\nN\nY\n\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.transcript, openingTranscript("0", "N", "Y") + errorLineTranscript(9, 77));
-  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
-  EXPECT_EQ(fileBytes(path("Satinfo.txt")), report);
-  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_FALSE(exists("Pasken.txt"));
+  EXPECT_EQ(bytes("Satinfo.txt"), report);
+  EXPECT_FALSE(exists("work.dat"));
 }
 
 // Only the kept passes count against the capacity.
@@ -81,7 +80,7 @@ TEST_F(GeneratedRun, CountsOnlyTheKeptPasses) {
   ASSERT_EQ(runOn(generatedReport(title, sections), "5\nN\nY\n").exitStatus, 0);
   const std::vector<std::string> rows = expectedRows(sections, 5);
   ASSERT_LT(rows.size(), 1024u);
-  EXPECT_EQ(fileBytes(path("Pasken.txt")), expectedTimetableFile(title, rows));
+  EXPECT_EQ(bytes("Pasken.txt"), expectedTimetableFile(title, rows));
 }
 
 // Passes of different satellites that begin at the same second keep the order of the report.
@@ -96,7 +95,7 @@ TEST_F(GeneratedRun, KeepsTheReportOrderOfPassesThatBeginTogether) {
   sections[2].passes.push_back({1200, 30, 4, 50});
   sections[0].passes.push_back({1200, 30, 5, 60});
   ASSERT_EQ(runOn(generatedReport(title, sections), "10\nN\nY\n").exitStatus, 0);
-  const std::string timetable = fileBytes(path("Pasken.txt"));
+  const std::string timetable = bytes("Pasken.txt");
   EXPECT_EQ(timetable, expectedTimetableFile(title, expectedRows(sections, 10)));
   // The expectation's own order, spelled out for the first moment shared by all three.
   const auto first = timetable.find(expectedRow("FIRST", {0, 30, 0, 20}));
@@ -112,7 +111,7 @@ TEST_F(GeneratedRun, ReadsEveryLayoutOfTheReportAlike) {
                                 {.fourDigitYears = true, .emptyLineBeforeHeadings = false}};
   for (const ReportShape& shape : shapes) {
     ASSERT_EQ(runOn(generatedReport(title, sections, shape), "0\nN\nY\n").exitStatus, 0);
-    EXPECT_EQ(fileBytes(path("Pasken.txt")), expected)
+    EXPECT_EQ(bytes("Pasken.txt"), expected)
         << shape.fourDigitYears << shape.emptyLineBeforeHeadings;
   }
 }

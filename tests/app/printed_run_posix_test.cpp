@@ -16,13 +16,14 @@
 #include "tests/support/posix/pasken_run.h"
 #include "tests/support/posix/printed_pdf.h"
 #include "tests/support/posix/private_print_server.h"
+#include "tests/support/posix/shell_command.h"
 #include "tests/support/timetable_expectation.h"
 #include "tests/support/transcript.h"
 
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 // Waits until `condition` holds; false after a generous while.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/support/folder_test.h"
 #include "tests/support/posix/in_process_run.h"
 #include "tests/support/posix/pasken_run.h"
 #include "tests/support/report_lines.h"
@@ -13,7 +14,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 // The row of the example pass, byte by byte.
@@ -25,12 +26,8 @@ std::string exampleRow() {
 const std::string exampleReport = joinedWithCrLf(exampleReportLines());
 const std::string exampleTimetable = expectedTimetableFile("EXAMPLE PASS REPORT", {exampleRow()});
 
-class WholeRun : public ::testing::Test {
+class WholeRun : public FolderTest {
  protected:
-  std::string path(const char* name) const { return folder.path() + "/" + name; }
-  bool exists(const char* name) const { return fs::exists(path(name)); }
-  std::string bytes(const char* name) const { return fileBytes(path(name)); }
-  void give(const char* name, const std::string& content) { writeFileBytes(path(name), content); }
   InProcessRun run(const std::string& answers) { return runInProcess(folder.path(), answers); }
   RunResult runTheProgram(const std::string& answers) { return runPasken(folder.path(), answers); }
 
@@ -46,8 +43,6 @@ class WholeRun : public ::testing::Test {
     EXPECT_EQ(bytes("Satinfo.txt"), report);
     EXPECT_FALSE(exists("work.dat"));
   }
-
-  TemporaryFolder folder;
 };
 
 // The completion line, the beep, and a wait of three seconds before the end part.

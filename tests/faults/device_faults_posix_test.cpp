@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "faulty_disk.h"
+#include "tests/faults/faulty_disk.h"
 #include "tests/support/posix/in_process_run.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/transcript.h"
@@ -14,7 +14,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 class DeviceFault : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "faulty_disk.h"
+#include "tests/faults/faulty_disk.h"
 
 #include <fcntl.h>
 #include <linux/fuse.h>
@@ -10,9 +10,9 @@
 #include <cstring>
 #include <vector>
 
-#include "folder_test.h"
+#include "tests/faults/private_mounts.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 namespace {
 
@@ -247,4 +247,4 @@ void FaultyDisk::answer(const char* request, std::size_t /*length*/) {
   }
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-namespace pasken::testing {
+namespace pasken::test {
 
 class FaultyDisk {
  public:
@@ -64,4 +64,4 @@ class FaultyDisk {
   std::uint64_t nextNode_ = 2;
 };
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

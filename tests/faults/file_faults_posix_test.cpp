@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "folder_test.h"
+#include "tests/support/folder_test.h"
 #include "tests/support/posix/in_process_run.h"
 #include "tests/support/posix/pasken_process.h"
 #include "tests/support/posix/pasken_run.h"
@@ -21,7 +21,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 const std::string answers = "10\nN\nY\n\n";  // the last line is the key for the pause
@@ -67,7 +67,7 @@ TEST_F(FileFault, WorkFileThatCannotBeMadeStopsTheRunAtStep24) {
     const RunResult result = runPasken(folder.path(), answers);
     expectFailedRun(result, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 24));
     EXPECT_EQ(bytes("work.dat/kept"), "kept");
-    EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+    EXPECT_FALSE(exists("Pasken.txt"));
     fs::remove_all(path("work.dat"));
   }
   {
@@ -77,8 +77,8 @@ TEST_F(FileFault, WorkFileThatCannotBeMadeStopsTheRunAtStep24) {
     ::chmod(folder.path().c_str(), 0700);
     if (!result) GTEST_SKIP() << cannotRunUnprivilegedMessage;
     expectFailedRun(*result, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 24));
-    EXPECT_FALSE(fs::exists(path("work.dat")));
-    EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+    EXPECT_FALSE(exists("work.dat"));
+    EXPECT_FALSE(exists("Pasken.txt"));
   }
 }
 
@@ -103,8 +103,8 @@ TEST_F(FileFault, PassReportThatCannotBeOpenedStopsTheRunAtStep22) {
     if (!result) GTEST_SKIP() << cannotRunUnprivilegedMessage;
     expectFailedRun(*result, openingTranscript("10", "N", "Y") + errorLineTranscript(75, 22));
   }
-  EXPECT_FALSE(fs::exists(path("work.dat")));
-  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+  EXPECT_FALSE(exists("work.dat"));
+  EXPECT_FALSE(exists("Pasken.txt"));
 }
 
 // Read-only is a file without any write permission bit, for every user: root too (as CI runs
@@ -181,8 +181,8 @@ TEST_F(FileFault, LineOver32767BytesStopsTheRunAtTheStepThatReadsIt) {
     EXPECT_EQ(result.transcript,
               openingTranscript("10", "N", "Y") + errorLineTranscript(15, longLine.step));
     EXPECT_EQ(bytes("Satinfo.txt"), tooLong);
-    EXPECT_FALSE(fs::exists(path("work.dat")));
-    EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+    EXPECT_FALSE(exists("work.dat"));
+    EXPECT_FALSE(exists("Pasken.txt"));
   }
 }
 

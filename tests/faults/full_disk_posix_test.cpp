@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "small_disk.h"
+#include "tests/faults/small_disk.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/pasken_run.h"
 #include "tests/support/timetable_expectation.h"
@@ -17,7 +17,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 const std::string title = "GENERATED PASS REPORT";

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "folder_test.h"
+#include "tests/support/folder_test.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/in_process_run.h"
 #include "tests/support/posix/pasken_process.h"
@@ -22,7 +22,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 const std::string pauseText = "\n中断しました PASKEN[88行] \n任意のキーを押してください";
@@ -81,7 +81,7 @@ TEST_F(SharedFolder, RunsInOneFolderNeverTakeEachOthersFiles) {
 
   EXPECT_EQ(bytes("Pasken.txt"), timetable);
   EXPECT_EQ(bytes("Satinfo.txt"), report);
-  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_FALSE(exists("work.dat"));
 }
 
 // A run that reads the report holds its work file open: a second run started meanwhile may read
@@ -111,8 +111,8 @@ TEST_F(SharedFolder, AReadingRunKeepsItsWorkFileFromASecondRun) {
   EXPECT_EQ(first.end().exitStatus, 1);
   EXPECT_EQ(first.transcript(), openingTranscript("10", "N", "Y") + errorLineTranscript(5, 36));
   EXPECT_EQ(bytes("Satinfo.txt"), report);
-  EXPECT_FALSE(fs::exists(path("work.dat")));
-  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+  EXPECT_FALSE(exists("work.dat"));
+  EXPECT_FALSE(exists("Pasken.txt"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "folder_test.h"
+#include "tests/support/folder_test.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/pasken_process.h"
 #include "tests/support/report_lines.h"
@@ -20,7 +20,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 using Signalled = FolderTest;
@@ -39,7 +39,7 @@ TEST_F(Signalled, OutputThatNobodyReadsIsDroppedAndTheRunGoesOn) {
   EXPECT_EQ(pasken.end().signal, 0);
   EXPECT_EQ(pasken.end().exitStatus, 0);
   EXPECT_EQ(bytes("Satinfo.txt"), "");
-  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_FALSE(exists("work.dat"));
 }
 
 // A file-size limit refuses the final 0x1A of Pasken.txt as a full disk would: error 67 at the
@@ -71,7 +71,7 @@ TEST_F(Signalled, AFileSizeLimitRefusesWritesAsAFullDisk) {
                                      completionTranscript + errorLineTranscript(67, 174));
   EXPECT_EQ(bytes("Pasken.txt"), withoutMark);
   EXPECT_EQ(bytes("Satinfo.txt"), report);
-  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_FALSE(exists("work.dat"));
 }
 
 struct EndingSignal {
@@ -111,7 +111,7 @@ TEST_P(EndingSignals, EndTheRunAsTheTerminalDoes) {
   EXPECT_EQ(pasken.transcript(), transcript);
   EXPECT_EQ(bytes("work.dat"), exampleRecord() + "\r\n\x1A");
   EXPECT_EQ(bytes("Satinfo.txt"), report);
-  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+  EXPECT_FALSE(exists("Pasken.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(PipeMode, EndingSignals,

@@ -1,4 +1,4 @@
-#include "small_disk.h"
+#include "tests/faults/small_disk.h"
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "folder_test.h"
+#include "tests/faults/private_mounts.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 SmallDisk::SmallDisk(const std::filesystem::path& where, int pages) : where_(where) {
   if (::geteuid() != 0) {
@@ -52,4 +52,4 @@ std::uintmax_t SmallDisk::pagesFor(std::uintmax_t bytes) {
   return (bytes + pageSize() - 1) / pageSize();
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-namespace pasken::testing {
+namespace pasken::test {
 
 class SmallDisk {
  public:
@@ -34,4 +34,4 @@ class SmallDisk {
   std::string whyNotMounted_;
 };
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

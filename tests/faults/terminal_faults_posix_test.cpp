@@ -25,7 +25,7 @@ struct TerminalFaultCase {
 };
 
 TEST(TerminalFault, AFailedRunGivesTheTerminalBack) {
-  std::vector<std::string> longFirstLine = testing::exampleReportLines();
+  std::vector<std::string> longFirstLine = test::exampleReportLines();
   longFirstLine[0] = std::string(32768, 'x');
   const TerminalFaultCase cases[] = {
       {"a folder named Satinfo.txt",
@@ -33,7 +33,7 @@ TEST(TerminalFault, AFailedRunGivesTheTerminalBack) {
        "Error  75  22"},
       {"a first line over 32,767 bytes",
        [&](const std::string& folder) {
-         testing::writeFileBytes(folder + "/Satinfo.txt", testing::joinedWithCrLf(longFirstLine));
+         test::writeFileBytes(folder + "/Satinfo.txt", test::joinedWithCrLf(longFirstLine));
        },
        "Error  15  29"},
       {"a file-size limit that the work file reaches",

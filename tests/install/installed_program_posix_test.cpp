@@ -21,7 +21,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 // Installs this build under `staging` with the prefix /usr; the exit status of cmake.

@@ -12,7 +12,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 // The tagged paragraphs (.TP and the line after it) of each section, by section name; the
 // synopsis by its lines.

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/posix/shell_command.h"
 #include "tests/support/posix/unprivileged_run.h"
 #include "tests/support/realistic_report.h"
 #include "tests/support/transcript.h"
@@ -16,33 +17,8 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
-
-struct CommandResult {
-  int exitStatus = -1;
-  std::string output;  // standard output, and standard error too when the command says 2>&1
-};
-
-CommandResult outputOf(const std::string& command) {
-  CommandResult result;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    result.output.append(buffer, got);
-  const int status = ::pclose(pipe);
-  if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
-  return result;
-}
-
-// Built by appending: GCC 12 at -O3 takes "literal" + a temporary for an overlap (-Wrestrict).
-std::string quoted(const fs::path& path) {
-  std::string text = "'";
-  text += path.string();
-  text += "'";
-  return text;
-}
 
 // The one package that the fixture made.
 fs::path builtPackage() {
@@ -56,19 +32,20 @@ class DebianPackage : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(package.empty()) << "no package in " PASKEN_TEST_PACKAGE_FOLDER;
-    const CommandResult unpacked =
-        outputOf("dpkg-deb -x " + quoted(package) + " " + quoted(root) + " 2>&1");
+    const CommandResult unpacked = runCommand("dpkg-deb -x " + shellQuoted(package.string()) + " " +
+                                              shellQuoted(root.string()) + " 2>&1");
     ASSERT_EQ(unpacked.exitStatus, 0) << unpacked.output;
   }
 
   std::string field(const char* name) const {
-    std::string value = outputOf("dpkg-deb -f " + quoted(package) + " " + name).output;
+    std::string value =
+        runCommand("dpkg-deb -f " + shellQuoted(package.string()) + " " + name).output;
     while (!value.empty() && value.back() == '\n') value.pop_back();
     return value;
   }
 
   std::string gunzipped(const fs::path& file) const {
-    const CommandResult result = outputOf("gzip -dc " + quoted(file));
+    const CommandResult result = runCommand("gzip -dc " + shellQuoted(file.string()));
     EXPECT_EQ(result.exitStatus, 0) << file;
     return result.output;
   }
@@ -92,7 +69,7 @@ TEST_F(DebianPackage, SaysWhoMadeItAndWhatItNeeds) {
 TEST_F(DebianPackage, HoldsAStrippedProgramCompressedPagesAndTheCopyright) {
   const fs::path program = root / "usr/bin/pasken";
   ASSERT_TRUE(fs::is_regular_file(program));
-  const CommandResult sections = outputOf("readelf -S -W " + quoted(program));
+  const CommandResult sections = runCommand("readelf -S -W " + shellQuoted(program.string()));
   ASSERT_EQ(sections.exitStatus, 0);
   EXPECT_EQ(sections.output.find(".debug_"), std::string::npos) << "no debugging information";
   EXPECT_EQ(sections.output.find(".symtab"), std::string::npos) << "no symbol table";
@@ -141,11 +118,13 @@ TEST_F(DebianPackage, ManualPagesRender) {
         PackagedPage{"man/man1/pasken-report.1.gz", "pasken-report (--station"}}) {
     const fs::path path = root / "usr/share" / page.path;
     const std::string environment = "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 ";
-    const CommandResult warnings = outputOf(environment + "man --warnings -E UTF-8 -l -Tutf8 -Z " +
-                                            quoted(path) + " 2>&1 >/dev/null");
+    const CommandResult warnings =
+        runCommand(environment + "man --warnings -E UTF-8 -l -Tutf8 -Z " +
+                   shellQuoted(path.string()) + " 2>&1 >/dev/null");
     EXPECT_EQ(warnings.exitStatus, 0) << page.path;
     EXPECT_EQ(warnings.output, "") << page.path;
-    const CommandResult shown = outputOf(environment + "man -l " + quoted(path) + " 2>&1");
+    const CommandResult shown =
+        runCommand(environment + "man -l " + shellQuoted(path.string()) + " 2>&1");
     EXPECT_EQ(shown.exitStatus, 0) << page.path;
     EXPECT_NE(shown.output.find(page.synopsis), std::string::npos) << shown.output;
   }
@@ -160,7 +139,7 @@ TEST_F(DebianPackage, InstalledProgramRunsOnAPassReport) {
   writeFileBytes((work / "Satinfo.txt").string(), fileBytes(data + "/satinfo-2digit.txt"));
   const std::string program = (root / "usr/bin/pasken").string();
 
-  const CommandResult version = outputOf(quoted(fs::path(program)) + " --version");
+  const CommandResult version = runCommand(shellQuoted(program) + " --version");
   EXPECT_EQ(version.exitStatus, 0);
   EXPECT_EQ(version.output, "pasken 2.0.0\n");
 

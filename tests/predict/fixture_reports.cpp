@@ -7,7 +7,7 @@
 #include "tests/support/realistic_report.h"
 #include "tests/support/temporary_folder.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::vector<TimedPass> timedPasses(const std::string& listName) {
   return passes;
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -8,7 +8,7 @@
 
 #include "predict/report/pass_report.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 inline const std::string reportData = PASKEN_TEST_DATA;
 inline const std::string elementData = PREDICT_TEST_DATA;
@@ -36,4 +36,4 @@ struct TimedPass {
 
 std::vector<TimedPass> timedPasses(const std::string& listName);
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

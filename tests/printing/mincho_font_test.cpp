@@ -8,12 +8,13 @@
 #include "channels/errors/error_numbers.h"
 #include "tests/support/error_number_of.h"
 #include "tests/support/posix/private_print_server.h"
+#include "tests/support/posix/shell_command.h"
 
 namespace pasken {
 namespace {
 
-using testing::commandOutput;
-using testing::errorNumberOf;
+using test::commandOutput;
+using test::errorNumberOf;
 
 const std::string ipaMincho = "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
 const std::string ipaProportionalMincho = "/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf";

@@ -16,11 +16,12 @@
 #include "tests/support/error_number_of.h"
 #include "tests/support/posix/printed_pdf.h"
 #include "tests/support/posix/private_print_server.h"
+#include "tests/support/posix/shell_command.h"
 
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 // On the test queue's sheet (printed_pdf.h): 240 + 240 + 144 x 79 < 11900: 79 bytes on a line.
 // 360 + 480 + 240 n + 210 >= 16840 first for n = 66: 66 lines on a sheet.

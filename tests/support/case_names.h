@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace pasken::testing {
+namespace pasken::test {
 
 // `description` with every character that may not stand in a test's name made '_'.
 inline std::string caseName(std::string_view description) {
@@ -15,4 +15,4 @@ inline std::string caseName(std::string_view description) {
   return name;
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -3,7 +3,7 @@
 
 #include "channels/errors/runtime_error.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 template <typename Action>
 int errorNumberOf(Action action) {
@@ -15,4 +15,4 @@ int errorNumberOf(Action action) {
   return 0;
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -13,7 +13,7 @@
 #include "tests/support/error_number_of.h"
 #include "tests/support/temporary_folder.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 inline const std::string eof(1, endOfFileMark);
 
@@ -53,4 +53,4 @@ class FileChannelsTest : public ::testing::Test {
   FileChannels files;
 };
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

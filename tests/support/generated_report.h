@@ -9,7 +9,7 @@
 #include "tests/support/report_lines.h"
 #include "tests/support/shift_jis.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 // One pass: its AOS, with the TCA 4 and the LOS 9 minutes later, in January 2018.
 struct GeneratedPass {
@@ -145,4 +145,4 @@ inline std::vector<GeneratedSection> interleavedSections(int passCount, int sate
   return sections;
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

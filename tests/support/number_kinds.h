@@ -3,7 +3,7 @@
 
 #include "channels/text/number_kind.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 namespace numberKinds {
 inline constexpr NumberKind int16 = NumberKind::int16;
@@ -26,4 +26,4 @@ inline const char* kindName(NumberKind kind) {
   return "?";
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -12,7 +12,7 @@
 #include "tests/support/shift_jis.h"
 #include "tests/support/temporary_folder.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 inline const std::string data = PASKEN_TEST_DATA;
 
@@ -120,4 +120,4 @@ inline std::string realisticCaseName(const RealisticCase& c) {
   return name + "_at_" + std::to_string(c.threshold);
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -4,7 +4,7 @@
 
 #include "channels/errors/runtime_error.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 SheetMetrics a4WithSixthInchStrips() {
   // 210 mm = 11905.5 twips and 297 mm = 16837.8 twips, truncated.
@@ -101,4 +101,4 @@ void RecordingPrinterDevice::endDocument() {
   record("end document");
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

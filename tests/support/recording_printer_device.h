@@ -9,7 +9,7 @@
 
 #include "channels/printer/printer_device.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 // An A4 sheet (210 x 297 mm) with unprintable strips of 1/6 inch (240 twips) on every side.
 SheetMetrics a4WithSixthInchStrips();
@@ -61,4 +61,4 @@ std::string textRecord(int x, int y, std::string_view bytes);
 // y / 240 (blanks where nothing was drawn); every sheet begins with the line "=== sheet".
 std::vector<std::string> sheetsAsLines(const std::vector<std::string>& operations);
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -13,7 +13,7 @@
 #include <iconv.h>
 #endif
 
-namespace pasken::testing {
+namespace pasken::test {
 
 #ifdef _WIN32
 
@@ -63,4 +63,4 @@ inline std::string sjis(std::string_view utf8) { return convertText(utf8, "UTF-8
 
 #endif
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

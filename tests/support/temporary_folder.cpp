@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-namespace pasken::testing {
+namespace pasken::test {
 
 namespace {
 
@@ -58,4 +58,4 @@ void writeFileBytes(const std::string& name, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write " + name);
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

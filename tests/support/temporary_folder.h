@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace pasken::testing {
+namespace pasken::test {
 
 class TemporaryFolder {
  public:
@@ -26,4 +26,4 @@ class TemporaryFolder {
 std::string fileBytes(const std::string& name);
 void writeFileBytes(const std::string& name, const std::string& bytes);
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

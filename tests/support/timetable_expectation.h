@@ -8,7 +8,7 @@
 
 #include "tests/support/shift_jis.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 inline const std::string crLf = "\r\n";
 
@@ -64,4 +64,4 @@ inline std::vector<std::string> expectedPrintedPage(int page, const std::string&
   return lines;
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

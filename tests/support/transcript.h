@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace pasken::testing {
+namespace pasken::test {
 
 inline std::string bannerTranscript() {
   const std::string rule = "     ******************************************************\n";
@@ -41,4 +41,4 @@ inline std::string untrappedTranscript(int number, int step) {
          "]\n任意のキーを押してください";
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

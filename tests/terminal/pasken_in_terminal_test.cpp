@@ -113,10 +113,9 @@ TEST(PaskenInTerminal, ACompleteRunAnswered10NYWithTheElevationEdited) {
   EXPECT_EQ(run.exitStatus(), 0);
   EXPECT_TRUE(run.settingsRestored());
   const std::string report = contentIfAny(sampleReport);
-  EXPECT_EQ(
-      run.file("Pasken.txt"),
-      testing::expectedTimetableFile(testing::reportLines(report)[0],
-                                     testing::expectedRows("passes-10sats-2days.tsv", report, 10)));
+  EXPECT_EQ(run.file("Pasken.txt"),
+            test::expectedTimetableFile(test::reportLines(report)[0],
+                                        test::expectedRows("passes-10sats-2days.tsv", report, 10)));
   EXPECT_FALSE(run.exists("work.dat"));
   EXPECT_EQ(run.file("Satinfo.txt"), "");
 }
@@ -125,10 +124,10 @@ TEST(PaskenInTerminal, ACompleteRunAnswered10NYWithTheElevationEdited) {
 // that ends without the completion line and its wait. At 10 degrees all 1,037 would be kept,
 // one too many for the timetable.
 const std::string fullTitle = "FULL TIMETABLE";
-const std::vector<testing::GeneratedSection> fullSections = testing::interleavedSections(1037, 3);
+const std::vector<test::GeneratedSection> fullSections = test::interleavedSections(1037, 3);
 void giveFullReport(const std::string& folder) {
   std::ofstream(folder + "/Satinfo.txt", std::ios::binary)
-      << testing::generatedReport(fullTitle, fullSections);
+      << test::generatedReport(fullTitle, fullSections);
 }
 
 // In the C locale and a terminal of 60 columns: the Japanese text shows, the double-byte
@@ -172,7 +171,7 @@ TEST(PaskenInTerminal, ARunInTheCLocaleInANarrowTerminal) {
   EXPECT_EQ(std::vector<std::string>(screen.begin(), screen.begin() + expected.size()), expected)
       << terminal.screenText();
   EXPECT_EQ(run.file("Pasken.txt"),
-            testing::expectedTimetableFile(fullTitle, testing::expectedRows(fullSections, 11)));
+            test::expectedTimetableFile(fullTitle, test::expectedRows(fullSections, 11)));
   EXPECT_EQ(run.file("Satinfo.txt"), "");
   EXPECT_TRUE(run.settingsRestored());
 }
@@ -297,7 +296,7 @@ TEST(PaskenInTerminal, AClosedTerminalEndsTheProgramWhileAQuestionWaits) {
 // A print server that does not answer keeps the first printed line waiting. Ctrl+C, which the
 // terminal gives the program as a key, still ends that wait, and the run after a key.
 TEST(PaskenInTerminal, CtrlCEndsTheWaitForAPrintServerThatDoesNotAnswer) {
-  testing::PrivatePrintServer server;
+  test::PrivatePrintServer server;
   server.freeze();
   PaskenRun run;
   const std::string report = run.file("Satinfo.txt");
@@ -306,7 +305,7 @@ TEST(PaskenInTerminal, CtrlCEndsTheWaitForAPrintServerThatDoesNotAnswer) {
   run.answer(fileQuestion, "N");
   ASSERT_TRUE(run.terminal().waitForText(sortingStarts)) << run.terminal().screenText();
   // Past the ordering, the program waits only for the server.
-  ASSERT_TRUE(waitUntil([&] { return testing::processState(run.programPid()) == 'S'; }));
+  ASSERT_TRUE(waitUntil([&] { return test::processState(run.programPid()) == 'S'; }));
   run.terminal().press({"C-c"});
   ASSERT_TRUE(run.terminal().waitForText(pressAnyKey)) << run.terminal().screenText();
   EXPECT_NE(run.terminal().screenText().find(sortingStarts + "\n\n中断しました PASKEN[191行]\n" +

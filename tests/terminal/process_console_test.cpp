@@ -6,19 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/posix/shell_command.h"
+
 namespace pasken::test {
 namespace {
-
-std::string outputOf(const std::string& command) {
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  std::string output;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  int status = ::pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-  return output;
-}
 
 const std::string utf8Transcript =
     std::string("コンソールの試験\n      名前は ? はい\n[はい]\n      数は ? 5\n 5 \n")
@@ -27,7 +18,7 @@ const std::string utf8Transcript =
 
 TEST(ProcessConsole, WithoutATerminalTheWindowIsATranscriptOfLines) {
   std::string output =
-      outputOf("printf 'はい\\r\\n5\\n' | LANG=C.UTF-8 " + std::string(CONSOLE_PROBE));
+      commandOutput("printf 'はい\\r\\n5\\n' | LANG=C.UTF-8 " + std::string(CONSOLE_PROBE));
   EXPECT_EQ(output, utf8Transcript);
 }
 
@@ -38,7 +29,7 @@ TEST(ProcessConsole, WithoutALocaleOrInTheCLocaleTextIsUtf8) {
        {"env -i PATH=/usr/bin:/bin", "env -i PATH=/usr/bin:/bin LC_ALL=C",
         "env -i PATH=/usr/bin:/bin LANG=POSIX", "env -i PATH=/usr/bin:/bin LANG=xx_NOWHERE"}) {
     std::string output =
-        outputOf("printf 'はい\\n5\\n' | " + environment + " " + std::string(CONSOLE_PROBE));
+        commandOutput("printf 'はい\\n5\\n' | " + environment + " " + std::string(CONSOLE_PROBE));
     EXPECT_EQ(output, utf8Transcript) << environment;
   }
 }
@@ -57,7 +48,7 @@ TEST(ProcessConsole, InALatinLocaleJapaneseTextIsMarked) {
   std::string locale = inLocale("en_US.ISO-8859-1");
   // "né", then 5, typed in ISO-8859-1
   std::string output =
-      outputOf("printf 'n\\351\\n5\\n' | " + locale + " " + std::string(CONSOLE_PROBE));
+      commandOutput("printf 'n\\351\\n5\\n' | " + locale + " " + std::string(CONSOLE_PROBE));
   EXPECT_EQ(output,
             std::string("????????\n      ??? ? n?\n[n?]\n      ?? ? 5\n 5 \n").append(79, '-') +
                 " \n?<\nend\n");
@@ -66,7 +57,7 @@ TEST(ProcessConsole, InALatinLocaleJapaneseTextIsMarked) {
 TEST(ProcessConsole, InAShiftJisLocaleTheBytesPassThrough) {
   std::string locale = inLocale("ja_JP.SJIS");
   std::string output =
-      outputOf("printf '\\202\\315\\n5\\n' | " + locale + " " + std::string(CONSOLE_PROBE));
+      commandOutput("printf '\\202\\315\\n5\\n' | " + locale + " " + std::string(CONSOLE_PROBE));
   // The banner, and the typed はい shown back as the same bytes.
   EXPECT_EQ(output.substr(0, 16),
             "\x83\x52\x83\x93\x83\x5c\x81\x5b\x83\x8b\x82\xcc\x8e\x8e\x8c\xb1");

@@ -7,7 +7,7 @@
 namespace pasken {
 namespace {
 
-using testing::sjis;
+using test::sjis;
 
 struct MessageCase {
   std::string_view bytes;

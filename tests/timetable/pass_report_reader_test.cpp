@@ -12,7 +12,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 // The steps are recorded; no window does its work between them.
 const StepEntry recordStep;

@@ -14,7 +14,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 const StepEntry recordStep;
 

@@ -11,11 +11,10 @@
 #include <optional>
 #include <set>
 
-#include "channels/console/posix/pipe_console.h"
 #include "channels/errors/current_step.h"
 #include "channels/errors/program_end.h"
 #include "tests/support/generated_report.h"
-#include "tests/support/posix/console_streams.h"
+#include "tests/support/posix/piped_window.h"
 #include "tests/support/recording_printer_device.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/timetable_expectation.h"
@@ -24,7 +23,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 constexpr int recordLineLength = 218;  // 216 bytes and CR LF
 
@@ -56,17 +55,15 @@ TEST(ProgramFlow, InputPastTheEndOfTheWorkFileIsAnErrorLikeAnyOther) {
   // line 4 of the work file.
   const std::string report = generatedReport("CUT WORK FILE", interleavedSections(5, 2));
   writeFileBytes("Satinfo.txt", report);
-  test::ConsoleStreams streams("0\nY\nN\n\n");  // the answers, then a key for the pause
-  PipeConsole console(streams.input(), streams.output(), streams.bell(), "UTF-8");
-  MainWindow window(console);
+  PipedWindow piped("0\nY\nN\n\n");  // the answers, then a key for the pause
   FileChannels files;
   WorkFileCutAtFirstDocument device;
   PrinterChannel printer(device);
 
-  const int status = ProgramFlow(window, files, printer).run();
+  const int status = ProgramFlow(piped.window, files, printer).run();
 
   EXPECT_EQ(status, exitStatus::afterError);
-  const std::string transcript = streams.outputText();
+  const std::string transcript = piped.streams.outputText();
   EXPECT_EQ(occurrences(transcript, "並べ替えを開始します"), 1u) << transcript;
   // The read of the second row's record, at step 129.
   EXPECT_EQ(occurrences(transcript, "\nError  54  129 \n"), 1u) << transcript;
@@ -173,7 +170,7 @@ TEST(ProgramFlow, AWindowClosedDuringTheWaitNeverLeavesTheFolderWithoutAReport) 
 class LastPageWatcher : public RecordingPrinterDevice {
  public:
   void endDocument() override {
-    reportAtLastPage = testing::fileBytes("Satinfo.txt");
+    reportAtLastPage = test::fileBytes("Satinfo.txt");
     timetableAtLastPage = std::filesystem::exists("Pasken.txt") ? fileBytes("Pasken.txt") : "";
     RecordingPrinterDevice::endDocument();
   }

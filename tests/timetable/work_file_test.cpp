@@ -11,7 +11,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 TEST(ComposePassRecord, CutsTheExamplePassAtItsFixedPositions) {
   const PassRecordSegments pass =

@@ -14,9 +14,9 @@
 namespace pasken {
 namespace {
 
-using testing::errorNumberOf;
-using testing::fileBytes;
-using testing::writeFileBytes;
+using test::errorNumberOf;
+using test::fileBytes;
+using test::writeFileBytes;
 
 // The helper program, built beside the test program.
 std::string fileHolderProgram() {
@@ -83,7 +83,7 @@ class FileHeldElsewhere {
 };
 
 // Each test in a fresh current folder, with file channels over it.
-using FileSystemWin32Test = testing::FileChannelsTest;
+using FileSystemWin32Test = test::FileChannelsTest;
 
 TEST_F(FileSystemWin32Test, MissingPassReportRaises63) {
   EXPECT_EQ(

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "channels/printer/printer_device.h"
-#include "print_jobs.h"
 #include "tests/support/win32/pasken_window.h"
+#include "tests/win32/print_jobs.h"
 
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 // A job name of this test's own, so that its jobs are told apart from those of others.
 std::string jobName(const char* what) {

@@ -7,23 +7,21 @@
 #include <chrono>
 #include <filesystem>
 
+#include "tests/support/folder_test.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/shift_jis.h"
-#include "tests/support/temporary_folder.h"
 #include "tests/support/win32/painted_window.h"
 
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 const std::string pressAnyKey = sjis("任意のキーを押してください");
 
-class PaskenWindowTest : public ::testing::Test {
+class PaskenWindowTest : public FolderTest {
  protected:
-  std::string path(const char* name) const { return folder.path() + "\\" + name; }
-
   // Answers each question once the window has painted it.
   bool answerOnScreen(PaskenWindow& pasken, const Answers& answers) {
     const std::pair<const char*, const std::string*> questions[] = {
@@ -38,32 +36,29 @@ class PaskenWindowTest : public ::testing::Test {
     return true;
   }
 
-  TemporaryFolder folder;
   const std::string report = generatedReport("GENERATED PASS REPORT", interleavedSections(30, 3));
 };
 
 TEST_F(PaskenWindowTest, ClosingTheWindowAtAQuestionEndsTheProgram) {
-  writeFileBytes(path("Satinfo.txt"), report);
+  give("Satinfo.txt", report);
   PaskenWindow pasken(folder.path());
   ASSERT_TRUE(pasken.waitForText(sjis("無視する最大仰角の値は ? ")));
   pasken.close();
   EXPECT_EQ(pasken.exitStatus(), 2u);
-  EXPECT_EQ(fileBytes(path("Satinfo.txt")), report) << "untouched";
-  EXPECT_FALSE(fs::exists(path("work.dat")));
-  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+  EXPECT_EQ(bytes("Satinfo.txt"), report) << "untouched";
+  EXPECT_FALSE(exists("work.dat"));
+  EXPECT_FALSE(exists("Pasken.txt"));
 }
 
 // The completion line is on the screen during the three seconds the program waits after it:
 // painted while the work file is still there and the pass report not yet emptied, which the
 // end part after the wait does.
 TEST_F(PaskenWindowTest, TheCompletionLineIsPaintedBeforeTheWait) {
-  writeFileBytes(path("Satinfo.txt"), report);
+  give("Satinfo.txt", report);
   PaskenWindow pasken(folder.path());
   ASSERT_TRUE(answerOnScreen(pasken, {"0", "N", "Y"}));
   const std::string completion = sjis("      結果をカレントフォルダの Pasken.txt に出力しました");
-  auto beforeTheEndPart = [&] {
-    return fs::exists(path("work.dat")) && fileBytes(path("Satinfo.txt")) == report;
-  };
+  auto beforeTheEndPart = [&] { return exists("work.dat") && bytes("Satinfo.txt") == report; };
   bool paintedBeforeTheEndPart = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (!paintedBeforeTheEndPart && pasken.running() &&
@@ -75,16 +70,16 @@ TEST_F(PaskenWindowTest, TheCompletionLineIsPaintedBeforeTheWait) {
   }
   EXPECT_TRUE(paintedBeforeTheEndPart);
   EXPECT_EQ(pasken.exitStatus(), 0u);
-  EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
-  EXPECT_FALSE(fs::exists(path("work.dat")));
-  EXPECT_TRUE(fs::exists(path("Pasken.txt")));
+  EXPECT_EQ(bytes("Satinfo.txt"), "");
+  EXPECT_FALSE(exists("work.dat"));
+  EXPECT_TRUE(exists("Pasken.txt"));
 }
 
 // The grid's rows do not all fit the window as placed: after the error line of an empty pass
 // report, the pause's text, the last rows written, are scrolled into view and painted while the
 // program waits for a key.
 TEST_F(PaskenWindowTest, ThePauseAfterAnErrorIsInView) {
-  writeFileBytes(path("Satinfo.txt"), "");
+  give("Satinfo.txt", "");
   PaskenWindow pasken(folder.path());
   ASSERT_TRUE(answerOnScreen(pasken, {"10", "N", "N"}));
   ASSERT_TRUE(pasken.waitUntilPainted("Error  44  23 "));
@@ -93,8 +88,8 @@ TEST_F(PaskenWindowTest, ThePauseAfterAnErrorIsInView) {
   EXPECT_TRUE(pasken.running()) << "waits for the key";
   pasken.typeCharacters(" ");
   EXPECT_EQ(pasken.exitStatus(), 1u);
-  EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
-  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
+  EXPECT_EQ(bytes("Satinfo.txt"), "");
+  EXPECT_FALSE(exists("Pasken.txt"));
 }
 
 // Without a pass report the window says so and, since it closes with the program, waits for
@@ -107,9 +102,9 @@ TEST_F(PaskenWindowTest, WithoutAPassReportTheMessageStaysUntilAKey) {
   EXPECT_TRUE(pasken.running()) << "waits for the key";
   pasken.typeCharacters("\x1b");  // Escape is a key like any other
   EXPECT_EQ(pasken.exitStatus(), 1u);
-  EXPECT_FALSE(fs::exists(path("Satinfo.txt")));
-  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
-  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_FALSE(exists("Satinfo.txt"));
+  EXPECT_FALSE(exists("Pasken.txt"));
+  EXPECT_FALSE(exists("work.dat"));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 #include "tests/support/temporary_folder.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 struct PrintJob {
   int number = 0;
@@ -97,4 +97,4 @@ inline int pageCount(const std::string& pdf) {
   return std::stoi(count[1]);
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -4,15 +4,15 @@
 
 #include <filesystem>
 
-#include "print_jobs.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/win32/pasken_window.h"
+#include "tests/win32/print_jobs.h"
 
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 TEST(PrintedRun, ThirtyPassesPrintTwoJobsInMincho) {

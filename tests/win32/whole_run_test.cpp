@@ -5,34 +5,30 @@
 
 #include <filesystem>
 
+#include "tests/support/folder_test.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/realistic_report.h"
 #include "tests/support/shift_jis.h"
-#include "tests/support/temporary_folder.h"
 #include "tests/support/timetable_expectation.h"
 #include "tests/support/win32/pasken_window.h"
 
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 // Runs pasken.exe on `report` in a folder of its own.
-class WholeRun : public ::testing::Test {
+class WholeRun : public FolderTest {
  protected:
   static constexpr unsigned long unanswered = 0xFFFFFFFF;
 
   unsigned long runOn(const std::string& report, const Answers& answers) {
-    writeFileBytes(path("Satinfo.txt"), report);
+    give("Satinfo.txt", report);
     PaskenWindow pasken(folder.path());
     if (!pasken.answerQuestions(answers)) return unanswered;
     return pasken.exitStatus();
   }
-
-  std::string path(const char* name) const { return folder.path() + "\\" + name; }
-
-  TemporaryFolder folder;
 };
 
 class RealisticRun : public WholeRun, public ::testing::WithParamInterface<RealisticCase> {};
@@ -41,11 +37,10 @@ TEST_P(RealisticRun, WritesTheTimetableOfTheKeptPasses) {
   const RealisticCase c = GetParam();
   const std::string report = fileBytes(data + "/" + c.report);
   EXPECT_EQ(runOn(report, {std::to_string(c.threshold), "N", "Y"}), 0u);
-  EXPECT_EQ(
-      fileBytes(path("Pasken.txt")),
-      expectedTimetableFile(reportLines(report)[0], expectedRows(c.list, report, c.threshold)));
-  EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
-  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_EQ(bytes("Pasken.txt"), expectedTimetableFile(reportLines(report)[0],
+                                                       expectedRows(c.list, report, c.threshold)));
+  EXPECT_EQ(bytes("Satinfo.txt"), "");
+  EXPECT_FALSE(exists("work.dat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealisticRun, ::testing::ValuesIn(realisticCases),
@@ -60,9 +55,9 @@ TEST_P(GeneratedRun, WritesPagesOf29Rows) {
   const std::string title = "GENERATED PASS REPORT";
   const auto sections = interleavedSections(GetParam(), 3);
   EXPECT_EQ(runOn(generatedReport(title, sections), {"0", "N", "Y"}), 0u);
-  EXPECT_EQ(fileBytes(path("Pasken.txt")), expectedTimetableFile(title, expectedRows(sections, 0)));
-  EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
-  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_EQ(bytes("Pasken.txt"), expectedTimetableFile(title, expectedRows(sections, 0)));
+  EXPECT_EQ(bytes("Satinfo.txt"), "");
+  EXPECT_FALSE(exists("work.dat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, GeneratedRun, ::testing::Values(30, 1024),
@@ -80,9 +75,8 @@ TEST_F(WholeRun, HexadecimalAndOctalElevationsAreTheirDigitsValues) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
     EXPECT_EQ(runOn(generatedReport(title, sections), {c.answer, "N", "Y"}), 0u);
-    EXPECT_EQ(fileBytes(path("Pasken.txt")),
-              expectedTimetableFile(title, expectedRows(sections, c.value)));
-    EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
+    EXPECT_EQ(bytes("Pasken.txt"), expectedTimetableFile(title, expectedRows(sections, c.value)));
+    EXPECT_EQ(bytes("Satinfo.txt"), "");
   }
 }
 
@@ -90,16 +84,16 @@ TEST_F(WholeRun, HexadecimalAndOctalElevationsAreTheirDigitsValues) {
 // handler's pause waits for a key before the program ends, leaving the report as it was.
 TEST_F(WholeRun, KeepsTheReportWhenItHasTooManyPasses) {
   const std::string report = fileBytes(data + "/satinfo-big.txt");
-  writeFileBytes(path("Satinfo.txt"), report);
+  give("Satinfo.txt", report);
   PaskenWindow pasken(folder.path());
   ASSERT_TRUE(pasken.answerQuestions({"4", "N", "Y"}));
   ASSERT_TRUE(pasken.waitForText("Error  9  77 "));
   ASSERT_TRUE(pasken.waitForText(sjis("任意のキーを押してください")));
   pasken.typeCharacters(" ");
   EXPECT_EQ(pasken.exitStatus(), 1u);
-  EXPECT_EQ(fileBytes(path("Satinfo.txt")), report);
-  EXPECT_FALSE(fs::exists(path("Pasken.txt")));
-  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_EQ(bytes("Satinfo.txt"), report);
+  EXPECT_FALSE(exists("Pasken.txt"));
+  EXPECT_FALSE(exists("work.dat"));
 }
 
 }  // namespace

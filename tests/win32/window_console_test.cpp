@@ -184,10 +184,10 @@ TEST_F(WindowConsoleTest, PaintsTheGridBlackOnWhite) {
   console->sleepMilliseconds(0);
   HideCaret(window);  // the cursor's mark is no part of the text
   UpdateWindow(window);
-  const testing::CellSize cell = testing::mainWindowCellSize();
+  const test::CellSize cell = test::mainWindowCellSize();
   ASSERT_GT(cell.width, 0);
   ASSERT_GT(cell.height, 0);
-  const testing::Picture painted = testing::paintedClientArea(window);
+  const test::Picture painted = test::paintedClientArea(window);
   // The pixels of the cells [first, last] of row 0: how many are black, how many not white.
   struct Ink {
     int black = 0;
@@ -217,8 +217,8 @@ TEST_F(WindowConsoleTest, TheCellsAreThoseOfItsFace) {
   SCROLLINFO down = across;
   ASSERT_TRUE(GetScrollInfo(window, SB_HORZ, &across));
   ASSERT_TRUE(GetScrollInfo(window, SB_VERT, &down));
-  EXPECT_EQ(testing::mainWindowCellSize(),
-            (testing::CellSize{(across.nMax + 1) / 80, (down.nMax + 1) / 24}));
+  EXPECT_EQ(test::mainWindowCellSize(),
+            (test::CellSize{(across.nMax + 1) / 80, (down.nMax + 1) / 24}));
 }
 
 // Both scroll ranges come from the client area that the two bars leave: a page of each is the
@@ -247,9 +247,7 @@ TEST_F(WindowConsoleTest, PaintsBeforeItSleepsAndWhileItSleeps) {
   std::atomic<bool> seenAgain = false;
   std::atomic<bool> stop = false;
   std::thread watcher([&] {
-    auto painted = [&] {
-      return testing::findPaintedRow(testing::paintedClientArea(window), text);
-    };
+    auto painted = [&] { return test::findPaintedRow(test::paintedClientArea(window), text); };
     while (!stop && !painted()) Sleep(20);
     seenBefore = !stop;
     HDC dc = GetDC(window);
@@ -275,21 +273,21 @@ TEST_F(WindowConsoleTest, TheViewFollowsTheCursor) {
   for (int line = 0; line < 23; ++line) show("line " + std::to_string(line) + "\r\n");
   show("line 23");
   console->sleepMilliseconds(0);
-  const testing::CellSize cell = testing::mainWindowCellSize();
+  const test::CellSize cell = test::mainWindowCellSize();
   RECT client;
   GetClientRect(window, &client);
   auto rowInView = [&](const std::string& text) {
     console->sleepMilliseconds(0);
-    return testing::findPaintedRow(testing::paintedClientArea(window), text);
+    return test::findPaintedRow(test::paintedClientArea(window), text);
   };
   ASSERT_LT(client.bottom, 24 * cell.height) << "the grid does not fit";
-  std::optional<testing::RowInView> bottom = rowInView("line 23");
+  std::optional<test::RowInView> bottom = rowInView("line 23");
   ASSERT_TRUE(bottom) << "the cursor's row, the last one, in view";
   EXPECT_EQ(bottom->top + cell.height, client.bottom) << "at the bottom, whole";
   EXPECT_FALSE(rowInView("line 0"));
 
   moveCursor(0, -23);
-  std::optional<testing::RowInView> top = rowInView("line 0");
+  std::optional<test::RowInView> top = rowInView("line 0");
   ASSERT_TRUE(top) << "moved up to the first row";
   EXPECT_EQ(top->top, 0);
 
@@ -309,7 +307,7 @@ TEST_F(WindowConsoleTest, TheViewFollowsTheCursor) {
   across.fMask = SIF_POS;
   GetScrollInfo(window, SB_HORZ, &across);
   EXPECT_EQ(across.nPos + client.right, 80 * cell.width) << "the row's last cell in view";
-  EXPECT_TRUE(testing::paintsRowAt(testing::paintedClientArea(window), letters, {0, across.nPos}));
+  EXPECT_TRUE(test::paintsRowAt(test::paintedClientArea(window), letters, {0, across.nPos}));
 }
 
 // What the program shows after its window has gone (the report of an error at its end) comes

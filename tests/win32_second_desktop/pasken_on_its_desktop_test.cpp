@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "tests/support/folder_test.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/shift_jis.h"
-#include "tests/support/temporary_folder.h"
 #include "tests/support/timetable_expectation.h"
 #include "tests/support/transcript.h"
 #include "tests/support/win32/pasken_window.h"
@@ -17,7 +17,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 const std::string title = "GENERATED PASS REPORT";
@@ -37,17 +37,15 @@ std::vector<std::string> firstRows(const std::vector<std::string>& screen, std::
   return {screen.begin(), screen.begin() + std::min(count, screen.size())};
 }
 
-class SecondDesktopTest : public ::testing::Test {
+class SecondDesktopTest : public FolderTest {
  protected:
-  std::string path(const char* name) const { return folder.path() + "\\" + name; }
   Turn focus{"Pasken.KeyboardFocus"};
-  TemporaryFolder folder;
   const std::vector<GeneratedSection> sections = interleavedSections(30, 3);
   const std::string report = generatedReport(title, sections);
 };
 
 TEST_F(SecondDesktopTest, TheKeyboardAnswersTheQuestions) {
-  writeFileBytes(path("Satinfo.txt"), report);
+  give("Satinfo.txt", report);
   PaskenWindow pasken(folder.path());
 
   char caption[64] = {};
@@ -81,25 +79,24 @@ TEST_F(SecondDesktopTest, TheKeyboardAnswersTheQuestions) {
 
   EXPECT_EQ(pasken.exitStatus(), 0u);
   EXPECT_FALSE(IsWindow(pasken.window())) << "the window closes at the end";
-  EXPECT_EQ(fileBytes(path("Pasken.txt")),
-            expectedTimetableFile(title, expectedRows(sections, 15)));
-  EXPECT_EQ(fileBytes(path("Satinfo.txt")), "");
+  EXPECT_EQ(bytes("Pasken.txt"), expectedTimetableFile(title, expectedRows(sections, 15)));
+  EXPECT_EQ(bytes("Satinfo.txt"), "");
 }
 
 // Without a printer the first printed line fails with 53 at step 191: the error handler shows
 // it and pauses; after a key the file is still written, and the report is kept for a run that
 // can print it.
 TEST_F(SecondDesktopTest, ARunWithoutAPrinterStopsAtItsFirstPrintedLine) {
-  writeFileBytes(path("Satinfo.txt"), report);
+  give("Satinfo.txt", report);
   PaskenWindow pasken(folder.path());
   ASSERT_TRUE(pasken.answerQuestions({"0", "Y", "Y"}));
   ASSERT_TRUE(pasken.waitForText("Error  53  191 "));
   ASSERT_TRUE(pasken.waitForText(sjis("任意のキーを押してください")));
   pasken.typeCharacters(" ");
   EXPECT_EQ(pasken.exitStatus(), 1u);
-  EXPECT_EQ(fileBytes(path("Pasken.txt")), expectedTimetableFile(title, expectedRows(sections, 0)));
-  EXPECT_EQ(fileBytes(path("Satinfo.txt")), report);
-  EXPECT_FALSE(fs::exists(path("work.dat")));
+  EXPECT_EQ(bytes("Pasken.txt"), expectedTimetableFile(title, expectedRows(sections, 0)));
+  EXPECT_EQ(bytes("Satinfo.txt"), report);
+  EXPECT_FALSE(exists("work.dat"));
 }
 
 }  // namespace

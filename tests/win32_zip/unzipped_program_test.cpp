@@ -19,7 +19,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 const fs::path unzipped = fs::path(L"" PASKEN_UNZIPPED_FOLDER);

@@ -9,22 +9,12 @@
 #include "channels/errors/program_end.h"
 #include "channels/errors/runtime_error.h"
 #include "tests/support/posix/console_streams.h"
+#include "tests/support/posix/piped_window.h"
 
 namespace pasken {
 namespace {
 
-// The main window on a pipe console in UTF-8: the answers are the typed lines, the transcript
-// is what the window showed.
-struct Window {
-  explicit Window(std::string_view typed = "")
-      : streams(typed),
-        console(streams.input(), streams.output(), streams.bell(), "UTF-8"),
-        window(console) {}
-
-  test::ConsoleStreams streams;
-  PipeConsole console;
-  MainWindow window;
-};
+using test::PipedWindow;
 
 // The first question's prompt: "      無視する最大仰角の値は "
 const std::string elevationPrompt =
@@ -46,7 +36,7 @@ TEST(MainWindow, NumberAnswersAndTheirRetries) {
       {"&17\n1\n", 1, 1}, {"&H\n", 0, 0},          {"&HG\n", 0, 0},    {"&O8\n", 0, 0},
   };
   for (const Case& c : cases) {
-    Window w(c.typed);
+    PipedWindow w(c.typed);
     EXPECT_EQ(
         w.window.inputNumber(elevationPrompt, PromptKind::promptAndQuestion, NumberKind::single),
         c.value)
@@ -89,7 +79,7 @@ TEST(MainWindow, HexadecimalTooLargeForTheKindRaisesSix) {
       {beyondSingle, NumberKind::double_, std::ldexp(1.0, 128)},
   };
   for (const Case& c : cases) {
-    Window w(c.typed);
+    PipedWindow w(c.typed);
     setCurrentStep(9);
     try {
       double value = w.window.inputNumber("", PromptKind::questionOnly, c.kind);
@@ -118,7 +108,7 @@ TEST(MainWindow, TextAnswersAndTheirRetries) {
       {"はい\n", "\x82\xcd\x82\xa2", "Q? はい\n"},
   };
   for (const Case& c : cases) {
-    Window w(c.typed);
+    PipedWindow w(c.typed);
     EXPECT_EQ(w.window.inputText("Q", PromptKind::promptAndQuestion), c.text) << c.typed;
     EXPECT_EQ(w.streams.outputText(), c.transcript) << c.typed;
   }
@@ -133,14 +123,14 @@ TEST(MainWindow, PromptKinds) {
                         {PromptKind::promptOnly, "Q 1\n"},
                         {PromptKind::promptAndQuestion, "Q ? 1\n"}};
   for (const Case& c : cases) {
-    Window w("1\n");
+    PipedWindow w("1\n");
     w.window.inputText("Q ", c.kind);
     EXPECT_EQ(w.streams.outputText(), c.shown);
   }
 }
 
 TEST(MainWindow, TheEndOfTheInputAtAQuestionEndsTheProgram) {
-  Window w("abc\n");
+  PipedWindow w("abc\n");
   try {
     w.window.inputNumber("Q", PromptKind::promptAndQuestion, NumberKind::single);
     FAIL() << "the program did not end";
@@ -151,7 +141,7 @@ TEST(MainWindow, TheEndOfTheInputAtAQuestionEndsTheProgram) {
 }
 
 TEST(MainWindow, ItemsThatWouldPassColumnEightyStartANewLine) {
-  Window w;
+  PipedWindow w;
   w.window.printItem(std::string(70, 'a'), Separator::none);
   w.window.printItem(std::string(10, 'b'), Separator::none);  // ends at column 80 exactly
   w.window.printItem(std::string("c"), Separator::none);
@@ -166,7 +156,7 @@ TEST(MainWindow, ItemsThatWouldPassColumnEightyStartANewLine) {
 }
 
 TEST(MainWindow, PauseShowsTheStepAndDiscardsTheKey) {
-  Window w("x\n10\n");
+  PipedWindow w("x\n10\n");
   setCurrentStep(57);
   w.window.pauseProgram();
   EXPECT_EQ(w.streams.outputText(), "\n中断しました PASKEN[57行] \n任意のキーを押してください\n");
@@ -174,26 +164,26 @@ TEST(MainWindow, PauseShowsTheStepAndDiscardsTheKey) {
 }
 
 TEST(MainWindow, TheEndOfTheInputDuringThePauseEndsTheProgram) {
-  Window w;
+  PipedWindow w;
   EXPECT_THROW(w.window.pauseProgram(), ProgramEnd);
 }
 
 TEST(MainWindow, UntrappedErrorReport) {
   for (const char* typed : {"\n", ""}) {  // a key, or the end of the input
-    Window w(typed);
+    PipedWindow w(typed);
     EXPECT_EQ(w.window.reportUntrappedError(RuntimeError(63, 12)), exitStatus::afterError);
     EXPECT_EQ(w.streams.outputText(), "\nPASKEN [12行]:エラー[63]\n任意のキーを押してください");
   }
 }
 
 TEST(MainWindow, ErrorNinetyEightIsReportedAsAnInterruption) {
-  Window w("\n");
+  PipedWindow w("\n");
   EXPECT_EQ(w.window.reportUntrappedError(RuntimeError(98, 7)), exitStatus::interrupted);
   EXPECT_EQ(w.streams.outputText(), "\n中断しました PASKEN[7行] \n任意のキーを押してください");
 }
 
 TEST(MainWindow, CtrlXAtAQuestionRaisesNinetyEight) {
-  Window w("1\x18\n");
+  PipedWindow w("1\x18\n");
   setCurrentStep(3);
   try {
     w.window.inputNumber("Q", PromptKind::promptAndQuestion, NumberKind::single);
@@ -207,7 +197,7 @@ TEST(MainWindow, CtrlXAtAQuestionRaisesNinetyEight) {
 }
 
 TEST(MainWindow, CtrlCAtAQuestionInterruptsAtOnce) {
-  Window w("1\x03\nany key\n");
+  PipedWindow w("1\x03\nany key\n");
   setCurrentStep(5);
   try {
     w.window.inputNumber("Q", PromptKind::promptAndQuestion, NumberKind::single);
@@ -219,7 +209,7 @@ TEST(MainWindow, CtrlCAtAQuestionInterruptsAtOnce) {
 }
 
 TEST(MainWindow, CtrlCDuringAPauseInterruptsAtTheNextStatement) {
-  Window w("\x03\nany key\n");
+  PipedWindow w("\x03\nany key\n");
   setCurrentStep(40);
   w.window.pauseProgram();
   setCurrentStep(41);
@@ -257,7 +247,7 @@ TEST(MainWindow, ProcessesMessagesBeforeTheFirstAndEveryEleventhStatement) {
 }
 
 TEST(MainWindow, BeepAndWait) {
-  Window w;
+  PipedWindow w;
   w.window.beep();
   EXPECT_EQ(w.streams.bellText(), "\a");
   setCurrentStep(2);

@@ -26,11 +26,11 @@
 namespace pasken {
 namespace {
 
-using testing::eof;
-using testing::errorNumberOf;
-using testing::fileBytes;
-using testing::FileChannelsTest;
-using testing::writeFileBytes;
+using test::eof;
+using test::errorNumberOf;
+using test::fileBytes;
+using test::FileChannelsTest;
+using test::writeFileBytes;
 
 TEST_F(FileChannelsTest, NameOf260BytesIsAccepted) {
   // Folders keep every part of the name within what the system allows.

@@ -15,11 +15,11 @@
 namespace pasken {
 namespace {
 
-using testing::eof;
-using testing::errorNumberOf;
-using testing::fileBytes;
-using testing::FileChannelsTest;
-using testing::writeFileBytes;
+using test::eof;
+using test::errorNumberOf;
+using test::fileBytes;
+using test::FileChannelsTest;
+using test::writeFileBytes;
 
 struct LineCase {
   const char* rule;

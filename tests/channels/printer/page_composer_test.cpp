@@ -12,11 +12,11 @@
 namespace pasken {
 namespace {
 
-using testing::a4WithSixthInchStrips;
-using testing::errorNumberOf;
-using testing::RecordingPrinterDevice;
-using testing::sheetWithPrintableArea;
-using testing::textRecord;
+using test::a4WithSixthInchStrips;
+using test::errorNumberOf;
+using test::RecordingPrinterDevice;
+using test::sheetWithPrintableArea;
+using test::textRecord;
 using Operations = std::vector<std::string>;
 
 constexpr int h = 210;
@@ -141,7 +141,7 @@ TEST_F(PageComposerTest, BytesOnALineFollowFromThePrintableWidth) {
       PageComposer composer(device, "Pasken");
       putBytes(composer, std::string(81, 'x'));
       const std::string firstLine(static_cast<std::size_t>(c.bytesOnFirstLine), 'x');
-      EXPECT_EQ(testing::sheetsAsLines(device.operations()),
+      EXPECT_EQ(test::sheetsAsLines(device.operations()),
                 (std::vector<std::string>{"=== sheet", firstLine,
                                           std::string(81 - firstLine.size(), 'x')}))
           << "printable width " << c.printableWidth << ", strips " << strip;

@@ -13,11 +13,11 @@
 namespace pasken {
 namespace {
 
-using testing::errorNumberOf;
-using testing::RecordingPrinterDevice;
-using testing::sheetsAsLines;
-using testing::sheetWithPrintableArea;
-using testing::textRecord;
+using test::errorNumberOf;
+using test::RecordingPrinterDevice;
+using test::sheetsAsLines;
+using test::sheetWithPrintableArea;
+using test::textRecord;
 using Lines = std::vector<std::string>;
 using Operations = std::vector<std::string>;
 

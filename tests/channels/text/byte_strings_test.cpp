@@ -13,7 +13,7 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 const std::string kTen = "0123456789";
 const std::string kNihon = "\x93\xfa\x96\x7b";  // two double-byte characters

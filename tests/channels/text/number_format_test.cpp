@@ -13,8 +13,8 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
-using namespace testing::numberKinds;
+using namespace test;
+using namespace test::numberKinds;
 
 TEST(FormatNumber, PrintedSingleItems) {
   const struct {

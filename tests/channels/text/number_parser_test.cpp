@@ -14,8 +14,8 @@
 namespace pasken {
 namespace {
 
-using namespace testing;
-using namespace testing::numberKinds;
+using namespace test;
+using namespace test::numberKinds;
 
 struct ParseCase {
   std::string text;

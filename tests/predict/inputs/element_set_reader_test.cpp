@@ -21,8 +21,8 @@ const std::string issLine2 =
     "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614";
 
 TEST(ElementSets, AreReadFromFilesWithNameLinesAndCrLf) {
-  const std::string file = testing::elementData + "/tle-10sats-2018-01.txt";
-  const auto sets = readElementSets(testing::fileBytes(file), file);
+  const std::string file = test::elementData + "/tle-10sats-2018-01.txt";
+  const auto sets = readElementSets(test::fileBytes(file), file);
   ASSERT_EQ(sets.size(), 10u);
   EXPECT_EQ(sets[0].name, "AO-7");
   EXPECT_EQ(sets[0].catalogNumber, 7530);
@@ -50,8 +50,8 @@ TEST(ElementSets, AreReadFromFilesWithNameLinesAndCrLf) {
 }
 
 TEST(ElementSets, AreReadWithLfAndLongNames) {
-  const std::string file = testing::elementData + "/tle-43sats-2018-01.txt";
-  const auto sets = readElementSets(testing::fileBytes(file), file);
+  const std::string file = test::elementData + "/tle-43sats-2018-01.txt";
+  const auto sets = readElementSets(test::fileBytes(file), file);
   ASSERT_EQ(sets.size(), 43u);
   EXPECT_EQ(sets[28].name, "M-CUBED & EXP-1 PRIME");
   EXPECT_EQ(sets[42].name, "AO-92");
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSet{"two name lines", "ISS\nZARYA\n" + issLine1 + "\n" + issLine2,
                "sets.txt:2: line 1 of an element set expected after the name line"},
         BadSet{"no set at all", "\n\n", "sets.txt: no element set in the file"}),
-    [](const auto& info) { return testing::caseName(info.param.what); });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 }  // namespace
 }  // namespace pasken::predict

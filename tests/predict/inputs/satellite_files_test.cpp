@@ -12,7 +12,7 @@
 namespace pasken::predict {
 namespace {
 
-using testing::writeFileBytes;
+using test::writeFileBytes;
 
 const char* const issSat =
     "[Satellite]\n"
@@ -30,7 +30,7 @@ const char* const ao91Sat =
     "TLE2=2 43017  97.6978 317.6896 0261398  33.3164 328.4197 14.77849542  9264\r\n";
 
 TEST(StationFile, GivesTheLocationAndPlace) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   writeFileBytes("home.qth",
                  "[QTH]\nDESCRIPTION=my station\nLOCATION=Tokyo\nLAT=35.680000\n"
                  "LON=139.770000\nALT=40\nWX=RJTT\nQTH_TYPE=0\n");
@@ -42,7 +42,7 @@ TEST(StationFile, GivesTheLocationAndPlace) {
 }
 
 TEST(StationFile, WithoutALocationIsNamedAfterTheFileAndAJapaneseNameBecomesShiftJis) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   writeFileBytes("sapporo.qth", "[QTH]\nLOCATION=\nLAT=43.06\nLON=141.35\nALT=20\n");
   EXPECT_EQ(readStationFile("sapporo.qth").name, "sapporo");
   writeFileBytes("tokyo.qth", "[QTH]\nLOCATION=東京\nLAT=35.68\nLON=139.77\nALT=40\n");
@@ -50,7 +50,7 @@ TEST(StationFile, WithoutALocationIsNamedAfterTheFileAndAJapaneseNameBecomesShif
 }
 
 TEST(StationFile, BadFilesAreDataErrorsNamingTheLine) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   struct Case {
     const char* text;
     const char* message;
@@ -83,7 +83,7 @@ TEST(StationFile, BadFilesAreDataErrorsNamingTheLine) {
 }
 
 TEST(SatelliteFolder, GivesEverySatFileInTheOrderOfTheirNames) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   std::filesystem::create_directory("satdata");
   writeFileBytes("satdata/43017.sat", ao91Sat);
   writeFileBytes("satdata/25544.sat", issSat);
@@ -97,7 +97,7 @@ TEST(SatelliteFolder, GivesEverySatFileInTheOrderOfTheirNames) {
 }
 
 TEST(SatelliteFolder, ABadSetNamesTheFileAndLineAndAnEmptyFolderIsAnError) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   std::filesystem::create_directory("satdata");
   std::string broken = issSat;
   broken.replace(broken.find("9992"), 4, "9993");

@@ -15,13 +15,13 @@ namespace pasken::predict {
 namespace {
 
 TEST(OrbitNumber, IsTheReportsOnEveryEventLine) {
-  const std::string file = testing::elementData + "/tle-43sats-2018-01.txt";
+  const std::string file = test::elementData + "/tle-43sats-2018-01.txt";
   std::map<std::string, OrbitalElements> byName;
-  for (const OrbitalElements& set : readElementSets(testing::fileBytes(file), file)) {
+  for (const OrbitalElements& set : readElementSets(test::fileBytes(file), file)) {
     byName[set.name] = set;
   }
   const auto sections =
-      testing::sectionsOfReport(testing::fileBytes(testing::reportData + "/satinfo-big.txt"));
+      test::sectionsOfReport(test::fileBytes(test::reportData + "/satinfo-big.txt"));
   ASSERT_EQ(sections.size(), 43u);
   int events = 0;
   for (const SatelliteSection& section : sections) {
@@ -38,7 +38,7 @@ TEST(OrbitNumber, IsTheReportsOnEveryEventLine) {
 }
 
 TEST(DopplerShift, IsThatOf437Point8MegahertzOnEveryEventLine) {
-  std::istringstream report(testing::fileBytes(testing::reportData + "/satinfo-big.txt"));
+  std::istringstream report(test::fileBytes(test::reportData + "/satinfo-big.txt"));
   int events = 0;
   for (std::string line; std::getline(report, line);) {
     if (line.rfind("AOS ", 0) != 0 && line.rfind("TCA ", 0) != 0 && line.rfind("LOS ", 0) != 0)

@@ -12,17 +12,16 @@
 namespace pasken::predict {
 namespace {
 
-using testing::crLfLines;
-using testing::fileBytes;
-using testing::reportData;
+using test::crLfLines;
+using test::fileBytes;
+using test::reportData;
 
 Station tokyo() {
-  return {"Tokyo",
-          {testing::tokyoLatitude, testing::tokyoLongitude, testing::tokyoAltitudeM / 1000}};
+  return {"Tokyo", {test::tokyoLatitude, test::tokyoLongitude, test::tokyoAltitudeM / 1000}};
 }
 
 ReportSpan fixtureSpan(int days) {
-  return {testing::fixtureStart, testing::fixtureStart + days * 86400, TimeZone()};
+  return {test::fixtureStart, test::fixtureStart + days * 86400, TimeZone()};
 }
 
 struct FixtureReport {
@@ -36,7 +35,7 @@ class WholeReport : public ::testing::TestWithParam<FixtureReport> {};
 TEST_P(WholeReport, IsMadeAgainByteForByteFromItsFigures) {
   const std::string expected = fileBytes(reportData + "/" + GetParam().file);
   const ReportLayout layout(tokyo(), fixtureSpan(GetParam().days), GetParam().fourDigitYears);
-  const std::string report = composePassReport(layout, testing::sectionsOfReport(expected));
+  const std::string report = composePassReport(layout, test::sectionsOfReport(expected));
   ASSERT_EQ(report.size(), expected.size());
   const auto expectedLines = crLfLines(expected);
   const auto lines = crLfLines(report);
@@ -50,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, WholeReport,
                          ::testing::Values(FixtureReport{"satinfo-2digit.txt", 2, false},
                                            FixtureReport{"satinfo-4digit.txt", 2, true},
                                            FixtureReport{"satinfo-big.txt", 5, false}),
-                         [](const auto& info) { return testing::caseName(info.param.file); });
+                         [](const auto& info) { return test::caseName(info.param.file); });
 
 PassEvent sampleEvent() {
   PassEvent event;
@@ -112,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         WideFigure{"seven-digit orbit", 407.6, 1234567, "   407.6        +87 1234567 "},
         WideFigure{"negative orbit", 407.6, -123456, "   407.6        +87 -123456 "},
         WideFigure{"small negative orbit", 407.6, -5, "   407.6        +87     -5 "}),
-    [](const auto& info) { return testing::caseName(info.param.what); });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 TEST(EventLine, GivesTheDopplerShiftOfTheDownlinkAsked) {
   const PassEvent event = sampleEvent();  // approaching at 0.0596 km/s

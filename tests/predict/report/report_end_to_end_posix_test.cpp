@@ -14,7 +14,7 @@
 #include "tests/support/posix/in_process_run.h"
 #include "tests/support/temporary_folder.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 namespace {
 
 std::string shellQuoted(const std::string& text) {
@@ -144,4 +144,4 @@ TEST(PaskenReportProgram, ExitStatusAndOneLineOnStandardError) {
 }
 
 }  // namespace
-}  // namespace pasken::testing
+}  // namespace pasken::test

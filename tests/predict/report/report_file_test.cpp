@@ -11,8 +11,8 @@
 namespace pasken::predict {
 namespace {
 
-using testing::fileBytes;
-using testing::writeFileBytes;
+using test::fileBytes;
+using test::writeFileBytes;
 
 int filesIn(const std::string& folder) {
   int count = 0;
@@ -21,7 +21,7 @@ int filesIn(const std::string& folder) {
 }
 
 TEST(ReportFile, IsWrittenNewOverAnEmptyOneAndOnlyWithForceOverAFullOne) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   writeReportFile("Satinfo.txt", "first\r\n", false);
   EXPECT_EQ(fileBytes("Satinfo.txt"), "first\r\n");
 
@@ -45,7 +45,7 @@ TEST(ReportFile, IsWrittenNewOverAnEmptyOneAndOnlyWithForceOverAFullOne) {
 }
 
 TEST(ReportFile, AFolderInTheWayOrAFolderThatIsNotThereIsRefused) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   std::filesystem::create_directory("Satinfo.txt");
   try {
     writeReportFile("Satinfo.txt", "report\r\n", true);

@@ -19,8 +19,8 @@
 namespace pasken::predict {
 namespace {
 
-using testing::fileBytes;
-using testing::writeFileBytes;
+using test::fileBytes;
+using test::writeFileBytes;
 
 struct ReportRun {
   int status = -1;
@@ -43,7 +43,7 @@ const std::string tokyo = "--station=Tokyo,35.68,139.77,40";
 // The fixture reports' order of sections.
 std::string sectionOrderOf(const std::string& report) {
   std::string order;
-  for (const SatelliteSection& section : testing::sectionsOfReport(report)) {
+  for (const SatelliteSection& section : test::sectionsOfReport(report)) {
     order += (order.empty() ? "" : ",") + section.name;
   }
   return order;
@@ -54,10 +54,10 @@ std::vector<std::string> fixtureRun(const std::string& elements, int days,
   return {tokyo,
           "--start=2018-01-21 00:00",
           "--days=" + std::to_string(days),
-          "--sats=" + sectionOrderOf(fileBytes(testing::reportData + "/" + fixture)),
+          "--sats=" + sectionOrderOf(fileBytes(test::reportData + "/" + fixture)),
           "-o",
           "-",
-          testing::elementData + "/" + elements};
+          test::elementData + "/" + elements};
 }
 
 double azimuthDifference(double a, double b) {
@@ -74,10 +74,10 @@ struct Comparison {
 };
 
 // Matches each computed pass with the listed pass of the same satellite whose AOS is nearest.
-Comparison compare(const std::string& report, const std::vector<testing::TimedPass>& listed) {
+Comparison compare(const std::string& report, const std::vector<test::TimedPass>& listed) {
   Comparison result;
   std::vector<bool> used(listed.size(), false);
-  for (const SatelliteSection& section : testing::sectionsOfReport(report)) {
+  for (const SatelliteSection& section : test::sectionsOfReport(report)) {
     for (const PassEvents& pass : section.passes) {
       std::size_t best = listed.size();
       for (std::size_t i = 0; i < listed.size(); ++i) {
@@ -95,7 +95,7 @@ Comparison compare(const std::string& report, const std::vector<testing::TimedPa
       }
       used[best] = true;
       ++result.matched;
-      const testing::TimedPass& expected = listed[best];
+      const test::TimedPass& expected = listed[best];
       for (auto [a, b] :
            {std::pair{pass.aos.time, expected.aos}, std::pair{pass.tca.time, expected.tca},
             std::pair{pass.los.time, expected.los}}) {
@@ -124,8 +124,8 @@ Comparison compare(const std::string& report, const std::vector<testing::TimedPa
 // Event lines that differ from the fixture's only where a figure rounds the other way: one in
 // its last digit.
 void expectSameLinesButRoundingTies(const std::string& report, const std::string& fixture) {
-  const auto lines = testing::crLfLines(report);
-  const auto expected = testing::crLfLines(fixture);
+  const auto lines = test::crLfLines(report);
+  const auto expected = test::crLfLines(fixture);
   ASSERT_EQ(lines.size(), expected.size());
   int differing = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -156,7 +156,7 @@ struct WholeRun {
 };
 
 // The passes of `listed` that a timetable keeps for the elevation answer `answer`.
-std::size_t keptFor(const std::vector<testing::TimedPass>& listed, int answer) {
+std::size_t keptFor(const std::vector<test::TimedPass>& listed, int answer) {
   return static_cast<std::size_t>(
       std::count_if(listed.begin(), listed.end(),
                     [&](const auto& pass) { return pass.maximumElevation >= answer; }));
@@ -168,7 +168,7 @@ TEST_P(AgainstTheLists, GiveTheSamePassesWithinASecondAndADegree) {
   const WholeRun& param = GetParam();
   const ReportRun run = runReport(fixtureRun(param.elements, param.days, param.fixture));
   ASSERT_EQ(run.status, 0) << run.errors;
-  const auto listed = testing::timedPasses(param.list);
+  const auto listed = test::timedPasses(param.list);
   ASSERT_EQ(listed.size(), param.passes);
   if (param.timetableAnswer < 0) {
     EXPECT_EQ(run.errors, "");
@@ -192,7 +192,7 @@ TEST_P(AgainstTheLists, GiveTheSamePassesWithinASecondAndADegree) {
             << comparison.largestElevationDifference << " deg; " << comparison.unmatched.size()
             << " missing or extra\n";
   for (const std::string& pass : comparison.unmatched) std::cout << "  " << pass << "\n";
-  expectSameLinesButRoundingTies(run.output, fileBytes(testing::reportData + "/" + param.fixture));
+  expectSameLinesButRoundingTies(run.output, fileBytes(test::reportData + "/" + param.fixture));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, AgainstTheLists,
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, AgainstTheLists,
                                                     117, -1},
                                            WholeRun{"tle-43sats-2018-01.txt", 5, "satinfo-big.txt",
                                                     "passes-big.tsv", 1199, 5}),
-                         [](const auto& info) { return testing::caseName(info.param.elements); });
+                         [](const auto& info) { return test::caseName(info.param.elements); });
 
 TEST(WholeRun, FourDigitYearsGiveTheFixturesLongLines) {
   std::vector<std::string> arguments =
@@ -209,8 +209,7 @@ TEST(WholeRun, FourDigitYearsGiveTheFixturesLongLines) {
   arguments.push_back("--four-digit-years");
   const ReportRun run = runReport(arguments);
   ASSERT_EQ(run.status, 0) << run.errors;
-  expectSameLinesButRoundingTies(run.output,
-                                 fileBytes(testing::reportData + "/satinfo-4digit.txt"));
+  expectSameLinesButRoundingTies(run.output, fileBytes(test::reportData + "/satinfo-4digit.txt"));
 }
 
 // An element line with its checksum made right.
@@ -222,8 +221,8 @@ std::string checked(std::string line) {
 }
 
 TEST(WholeRun, WritesSatinfoAndNamesTheSatellitesItLeavesOut) {
-  testing::TemporaryFolder folder;
-  const std::string elements = fileBytes(testing::elementData + "/tle-10sats-2018-01.txt");
+  test::TemporaryFolder folder;
+  const std::string elements = fileBytes(test::elementData + "/tle-10sats-2018-01.txt");
   // A geostationary satellite over the Atlantic never rises over Tokyo; elements whose
   // perigee lies inside the Earth fail.
   writeFileBytes(
@@ -249,9 +248,9 @@ TEST(WholeRun, WritesSatinfoAndNamesTheSatellitesItLeavesOut) {
   EXPECT_EQ(lines[1].rfind("pasken-report: INSIDE (90002): its elements fail: ", 0), 0u);
   EXPECT_TRUE(lines[1].ends_with("; left out"));
   const std::string report = fileBytes("Satinfo.txt");
-  EXPECT_EQ(testing::sectionsOfReport(report).size(), 10u);
+  EXPECT_EQ(test::sectionsOfReport(report).size(), 10u);
   // In the order of the file: AO-7 first.
-  EXPECT_EQ(testing::sectionsOfReport(report)[0].name, "AO-7");
+  EXPECT_EQ(test::sectionsOfReport(report)[0].name, "AO-7");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2) << "no file beside";
 }
 
@@ -265,7 +264,7 @@ struct BadRun {
 class BadRuns : public ::testing::TestWithParam<BadRun> {};
 
 TEST_P(BadRuns, EndWithOneLineAndNoReport) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   const std::string iss1 = "1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992";
   const std::string iss2 = "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614";
   writeFileBytes("good.txt", "ISS\n" + iss1 + "\n" + iss2 + "\n");
@@ -344,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                {tokyo, "-"},
                65,
                "standard input:2: wrong checksum: the line's digits give 2, column 69 says 5"}),
-    [](const auto& info) { return testing::caseName(info.param.what); });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 // The ISS's set of 2018-01-20 21:33:14.84 UTC (2018-01-21 06:33:15 JST), over spans near it
 // and far from it.
@@ -358,7 +357,7 @@ struct AgeRun {
 class ElementAge : public ::testing::TestWithParam<AgeRun> {};
 
 TEST_P(ElementAge, IsNamedBeyondTwoWeeksAndLeftOutBeyondTwoMonths) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   writeFileBytes("iss.txt",
                  "ISS\n1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992\n"
                  "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614\n");
@@ -368,8 +367,8 @@ TEST_P(ElementAge, IsNamedBeyondTwoWeeksAndLeftOutBeyondTwoMonths) {
   EXPECT_EQ(run.status, GetParam().status);
   EXPECT_EQ(run.errors, GetParam().errors);
   if (GetParam().status == 0) {
-    ASSERT_EQ(testing::sectionsOfReport(run.output).size(), 1u);
-    EXPECT_FALSE(testing::sectionsOfReport(run.output)[0].passes.empty());
+    ASSERT_EQ(test::sectionsOfReport(run.output).size(), 1u);
+    EXPECT_FALSE(test::sectionsOfReport(run.output)[0].passes.empty());
   } else {
     EXPECT_EQ(run.output, "");
   }
@@ -407,12 +406,12 @@ INSTANTIATE_TEST_SUITE_P(
                {"--start=2018-04-21 00:00", "--any-age"},
                0,
                epochBefore + "89.7 days before the span; its passes may be off by kilometres\n"}),
-    [](const auto& info) { return testing::caseName(info.param.what); });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 // Element sets as old DOS programs and pipes give them.
 TEST(WholeRun, ReadsStandardInputAnEndOfFileMarkAndTabsInNames) {
-  testing::TemporaryFolder folder;
-  const std::string elements = fileBytes(testing::elementData + "/tle-10sats-2018-01.txt");
+  test::TemporaryFolder folder;
+  const std::string elements = fileBytes(test::elementData + "/tle-10sats-2018-01.txt");
   std::string tabbed = elements;
   tabbed.replace(tabbed.find("AO-7"), 4, "AO\t7");
   const std::vector<std::string> span = {tokyo, "--start=2018-01-21 00:00", "-o", "-"};
@@ -426,17 +425,17 @@ TEST(WholeRun, ReadsStandardInputAnEndOfFileMarkAndTabsInNames) {
     arguments.insert(arguments.end(), files.begin(), files.end());
     const ReportRun run = runReport(arguments, input);
     EXPECT_EQ(run.status, 0) << what << ": " << run.errors;
-    const auto sections = testing::sectionsOfReport(run.output);
+    const auto sections = test::sectionsOfReport(run.output);
     ASSERT_EQ(sections.size(), 10u) << what;
     EXPECT_EQ(sections[0].name, firstName) << what;
   }
 }
 
 TEST(WholeRun, AReportNotYetReadIsKeptUnlessForced) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   writeFileBytes("Satinfo.txt", "unread report\r\n");
   const std::vector<std::string> arguments = {tokyo, "--start=2018-01-21 00:00",
-                                              testing::elementData + "/tle-10sats-2018-01.txt"};
+                                              test::elementData + "/tle-10sats-2018-01.txt"};
   ReportRun run = runReport(arguments);
   EXPECT_EQ(run.status, 73);
   EXPECT_EQ(run.errors,
@@ -447,7 +446,7 @@ TEST(WholeRun, AReportNotYetReadIsKeptUnlessForced) {
   forced.push_back("--force");
   run = runReport(forced);
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(testing::sectionsOfReport(fileBytes("Satinfo.txt")).size(), 10u);
+  EXPECT_EQ(test::sectionsOfReport(fileBytes("Satinfo.txt")).size(), 10u);
 }
 
 TEST(WholeRun, HelpAndVersion) {

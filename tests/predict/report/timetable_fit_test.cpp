@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fit{"rounded as the lines give them", {{1024, 10.6}, {1, 10.4}}, 11},
         Fit{"rounded up at the limit", {{1000, 30}, {25, 10.5}}, 12},
         Fit{"no answer fits", {{1100, 90}}, 91}),
-    [](const auto& info) { return testing::caseName(info.param.what); });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 TEST(TimetableFit, CountsThePassesOfEverySection) {
   EXPECT_EQ(passCount(sectionsOf({{3, 10}, {0, 0}, {1022, 5}})), 1025u);

@@ -5,7 +5,7 @@
 #include "tests/support/recording_printer_device.h"
 #include "timetable/program_run.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 namespace {
 
@@ -63,4 +63,4 @@ InProcessRun runInProcess(const std::filesystem::path& folder, const std::string
   return runInProcess(folder, answers, noPrinter, duringWait);
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

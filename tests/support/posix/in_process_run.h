@@ -13,7 +13,7 @@
 #include "channels/printer/printer_device.h"
 #include "tests/support/posix/pasken_run.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 struct InProcessRun : RunResult {
   std::vector<unsigned> waits;  // milliseconds, in the order the program waited
@@ -29,4 +29,4 @@ InProcessRun runInProcess(const std::filesystem::path& folder, const std::string
 InProcessRun runInProcess(const std::filesystem::path& folder, const std::string& answers,
                           const DuringWait& duringWait = {});
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -18,7 +18,7 @@
 
 #include "tests/support/posix/pasken_run.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 // The state letter of a process as /proc shows it: R running, S sleeping (waiting), ...
 inline char processState(pid_t pid) {
@@ -164,4 +164,4 @@ class PaskenProcess {
   ProcessEnd end_;
 };
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace pasken::testing {
+namespace pasken::test {
 
 struct RunResult {
   int exitStatus = -1;     // the process's exit status; -1 when it did not exit normally
@@ -102,4 +102,4 @@ inline RunResult runPasken(const std::filesystem::path& folder, const std::strin
   return result;
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "tests/support/posix/private_print_server.h"
+#include "tests/support/posix/shell_command.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 // The test queue's default A4 sheet as CUPS reports it: 595 x 842 points with 12 pt margins
 // at the sides, 18 pt at the top and 24 pt at the bottom, in hundredths of millimetres
@@ -53,4 +54,4 @@ inline bool embedsMincho(const std::string& pdffontsOutput) {
   return std::regex_search(pdffontsOutput, embeddedMincho);
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -13,16 +13,14 @@
 #include <stdexcept>
 #include <thread>
 
-namespace pasken::testing {
+#include "tests/support/posix/shell_command.h"
+
+namespace pasken::test {
 
 namespace {
 
 const std::filesystem::path script =
     std::filesystem::path(PASKEN_PRINTING_TESTS) / "private_cupsd.sh";
-
-std::string quoted(const std::filesystem::path& path) {
-  return std::string("'").append(path.string()).append("'");
-}
 
 void setVariable(const std::string& name, const std::optional<std::string>& value) {
   if (value) {
@@ -45,7 +43,7 @@ PrivatePrintServer::PrivatePrintServer(Setup setup) {
   folder_ = name;
   if (setup != Setup::noServer) {
     try {
-      runScript(std::string("start ") + quoted(folder_) +
+      runScript(std::string("start ") + shellQuoted(folder_.string()) +
                 (setup == Setup::noPrinter ? " --no-printer" : ""));
     } catch (...) {
       std::error_code ignored;
@@ -65,7 +63,7 @@ PrivatePrintServer::~PrivatePrintServer() {
   if (frozen_) thaw();
   for (const auto& [name, value] : savedEnvironment_) setVariable(name, value);
   cupsSetServer(nullptr);
-  if (started_) runScript("stop " + quoted(folder_));
+  if (started_) runScript("stop " + shellQuoted(folder_.string()));
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
@@ -79,7 +77,7 @@ std::map<std::string, std::optional<std::string>> PrivatePrintServer::environmen
 }
 
 void PrivatePrintServer::runScript(const std::string& arguments) {
-  const std::string command = "sh " + quoted(script) + " " + arguments;
+  const std::string command = "sh " + shellQuoted(script.string()) + " " + arguments;
   const int status = std::system(command.c_str());
   if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw std::runtime_error("failed: " + command);
@@ -123,8 +121,8 @@ std::vector<PrivatePrintServer::Job> PrivatePrintServer::finishedJobs() {
 void PrivatePrintServer::addPrinter(const std::string& name, const std::string& options) {
   const std::string command =
       "lpadmin -p " + name + " -v pdfstore:" + (folder_ / "out").string() + " -P " +
-      quoted(std::filesystem::path(PASKEN_PRINTING_TESTS) / "pdfstore.ppd") + " " + options +
-      " -E 2>/dev/null";
+      shellQuoted((std::filesystem::path(PASKEN_PRINTING_TESTS) / "pdfstore.ppd").string()) + " " +
+      options + " -E 2>/dev/null";
   if (std::system(command.c_str()) != 0) ADD_FAILURE() << command << " failed";
 }
 
@@ -155,19 +153,4 @@ void PrivatePrintServer::thaw() {
   frozen_ = false;
 }
 
-std::string commandOutput(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) {
-    ADD_FAILURE() << "cannot run " << command;
-    return {};
-  }
-  std::string output;
-  char buffer[4096];
-  while (const std::size_t count = fread(buffer, 1, sizeof buffer, pipe))
-    output.append(buffer, count);
-  const int status = pclose(pipe);
-  if (status != 0) ADD_FAILURE() << command << " exited with " << status;
-  return output;
-}
-
-}  // namespace pasken::testing
+}  // namespace pasken::test

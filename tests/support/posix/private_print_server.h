@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace pasken::testing {
+namespace pasken::test {
 
 class PrivatePrintServer {
  public:
@@ -63,7 +63,4 @@ class PrivatePrintServer {
   std::map<std::string, std::optional<std::string>> savedEnvironment_;
 };
 
-// What a command writes on its standard output; a test failure when it does not exit with 0.
-std::string commandOutput(const std::string& command);
-
-}  // namespace pasken::testing
+}  // namespace pasken::test

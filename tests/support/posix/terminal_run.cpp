@@ -6,7 +6,7 @@
 namespace pasken::test {
 
 std::string contentIfAny(const std::string& path) {
-  return std::filesystem::exists(path) ? testing::fileBytes(path) : std::string();
+  return std::filesystem::exists(path) ? test::fileBytes(path) : std::string();
 }
 
 TerminalRun::TerminalRun(const std::string& commandLine, int columns,

@@ -34,7 +34,7 @@ class TerminalRun {
   int programPid() const;
 
  private:
-  testing::TemporaryFolder folder_;
+  test::TemporaryFolder folder_;
   std::string work_;
   std::string record_;
   std::unique_ptr<TmuxSession> terminal_;

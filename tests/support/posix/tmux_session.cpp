@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/posix/shell_command.h"
+
 namespace pasken::test {
 
 namespace {
@@ -16,29 +18,7 @@ namespace {
 // Long enough for a loaded machine; a test that waits this long has failed.
 constexpr auto patience = std::chrono::seconds(60);
 
-std::string quoted(const std::string& text) {
-  std::string result = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      result += "'\\''";
-    } else {
-      result += c;
-    }
-  }
-  return result + "'";
-}
-
-std::string run(const std::string& command) {
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) throw std::runtime_error("popen: " + command);
-  std::string output;
-  std::array<char, 4096> buffer;
-  std::size_t got;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    output.append(buffer.data(), got);
-  ::pclose(pipe);
-  return output;
-}
+std::string run(const std::string& command) { return runCommand(command).output; }
 
 }  // namespace
 
@@ -55,7 +35,7 @@ TmuxSession::TmuxSession(const std::string& command, int columns, int rows) {
   static std::atomic<int> sessions = 0;
   socket_ = "pasken-test-" + std::to_string(::getpid()) + "-" + std::to_string(sessions++);
   tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
-       quoted("LANG=C.UTF-8; export LANG; " + command));
+       shellQuoted("LANG=C.UTF-8; export LANG; " + command));
   running_ = true;
   socketPath_ = tmux("display-message -p '#{socket_path}'");
   socketPath_.erase(socketPath_.find_last_not_of('\n') + 1);
@@ -70,7 +50,7 @@ std::string TmuxSession::tmux(const std::string& arguments) const {
              " 2>/dev/null");
 }
 
-void TmuxSession::type(const std::string& text) { tmux("send-keys -l -- " + quoted(text)); }
+void TmuxSession::type(const std::string& text) { tmux("send-keys -l -- " + shellQuoted(text)); }
 
 void TmuxSession::press(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) tmux("send-keys " + key);

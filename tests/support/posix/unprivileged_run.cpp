@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace pasken::testing {
+namespace pasken::test {
 
 namespace {
 
@@ -75,4 +75,4 @@ void openToEveryone(const std::filesystem::path& folder) {
   std::filesystem::permissions(folder, std::filesystem::perms::all);
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -9,7 +9,7 @@
 
 #include "tests/support/posix/pasken_run.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 // Runs pasken in `folder` with `answers` as its standard input, as runPasken does. Nothing
 // when the test runs as root and cannot give its rights up, or the unprivileged user cannot
@@ -32,4 +32,4 @@ std::optional<RunResult> runProgram(const std::string& program, const std::files
 // as another user than the test, must be able to work in it.
 void openToEveryone(const std::filesystem::path& folder);
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

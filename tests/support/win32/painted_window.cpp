@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-namespace pasken::testing {
+namespace pasken::test {
 
 namespace {
 
@@ -167,4 +167,4 @@ bool paintsRowAt(const Picture& clientArea, const std::string& text, RowInView w
                  where.top);
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

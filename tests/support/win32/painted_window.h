@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace pasken::testing {
+namespace pasken::test {
 
 struct Picture {
   int width = 0;
@@ -55,4 +55,4 @@ std::optional<RowInView> findPaintedRow(const Picture& clientArea, const std::st
 // True when the client area shows a grid row of `text` at `where`, compared as above.
 bool paintsRowAt(const Picture& clientArea, const std::string& text, RowInView where);
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -11,7 +11,7 @@
 #include "tests/support/shift_jis.h"
 #include "tests/support/win32/painted_window.h"
 
-namespace pasken::testing {
+namespace pasken::test {
 
 namespace {
 
@@ -182,4 +182,4 @@ Turn::~Turn() {
   CloseHandle(mutex_);
 }
 
-}  // namespace pasken::testing
+}  // namespace pasken::test

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pasken::testing {
+namespace pasken::test {
 
 // Answers to the program's three questions, as typed.
 struct Answers {
@@ -76,4 +76,4 @@ class Turn {
   HANDLE mutex_;
 };
 
-}  // namespace pasken::testing
+}  // namespace pasken::test
