@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "channels/errors/current_step.h"
 #include "channels/errors/error_numbers.h"
 #include "channels/errors/runtime_error.h"
 #include "channels/files/file_channels.h"
@@ -148,15 +147,16 @@ class ModelReportReader {
   ReportReading reading_;
 };
 
-const StepEntry enterStep;
-
-// Reads the report as the run does: the report on channel 1, the work file on channel 2.
+// Reads the report as the run does: the report on channel 1, the work file on channel 2. The
+// steps are only recorded; an error leaves the reading with the step that was running.
 ReportReading programReading(FileChannels& files, RunState& state) {
+  RunningStep running;
+  const StepEntry enterStep(running);
   files.openFile(std::string(passReportName), FileMode::input, shareReadWrite, channel::passReport);
   files.openFile(std::string(workFileName), FileMode::output, shareRead, channel::workFile);
   ReportReading reading;
   try {
-    readPassReport(files, state, enterStep);
+    running.run([&] { readPassReport(files, state, enterStep); });
   } catch (const RuntimeError& error) {
     reading.failure = Failure{error.number(), error.step()};
   }
@@ -220,6 +220,8 @@ std::string expectedRow(const std::string& record) {
 }
 
 void checkOrdering(FileChannels& files, RunState& state, const ReportReading& expected) {
+  RunningStep running;
+  const StepEntry enterStep(running);
   orderPassKeys(state.keyTable, state.orderedKeys, enterStep);
   const PassKeyTable& keys = state.keyTable;
   const PassKeyTable& ordered = state.orderedKeys;

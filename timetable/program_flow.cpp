@@ -24,15 +24,19 @@ bool answered(const std::string& answer, std::string_view letter) {
 }  // namespace
 
 ProgramFlow::ProgramFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer)
-    : window_(window), files_(files), printer_(printer), enterStep_(window) {}
+    : window_(window), files_(files), printer_(printer), enterStep_(running_, window) {}
 
 void ProgramFlow::enterStep(int step) { enterStep_(step); }
+
+int ProgramFlow::run() {
+  return running_.run([this] { return runSteps(); });
+}
 
 // The road of a run. After an error the handler goes on with the ordering (a report that ended
 // inside a group: the run goes on as after a normal end of reading) or with the file question;
 // a run that failed never consumes its pass report, and the file phase then runs only when the
 // timetable was ordered and the file phase itself did not fail.
-int ProgramFlow::run() {
+int ProgramFlow::runSteps() {
   showBanner();
   askQuestions();
   armErrorHandler();
@@ -56,7 +60,8 @@ bool ProgramFlow::trapped(Stretch&& stretch) {
   try {
     stretch();
     return true;
-  } catch (const RuntimeError& error) {
+  } catch (RuntimeError& error) {
+    error.addStep(running_.number());
     if (!handler_.take(error)) throw;
     handleError();
     return false;
@@ -116,7 +121,7 @@ void ProgramFlow::showErrorLine(int number) {
   window_.printItem(std::string(message::errorLineStart), Separator::none);
   window_.printItem(Number{double(number), NumberKind::int32}, Separator::none);
   window_.printItem(Number{double(state_.errorStep), NumberKind::int32}, Separator::endLine);
-  window_.pauseProgram();
+  window_.pauseProgram(running_.number());
 }
 
 void ProgramFlow::showBanner() {
@@ -210,7 +215,7 @@ void ProgramFlow::endPart() {
   files_.deleteFile(std::string(workFileName));
   enterStep(step::deletePassReport);
   files_.deleteFile(state_.reportFileName);
-  setCurrentStep(step::createEmptyPassReport);
+  enterStep_.withoutBoundary(step::createEmptyPassReport);
   files_.openFile(state_.reportFileName, FileMode::update, shareReadWrite, channel::passReport);
   enterStep(step::closeReportChannel);
   files_.closeChannels({channel::passReport});

@@ -18,10 +18,16 @@ class ProgramFlow {
   ProgramFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer);
 
   // Runs once and returns the exit status. An error that the handler does not take propagates
-  // as RuntimeError; a closed window or an interrupt as ProgramEnd.
+  // as RuntimeError, with the step it was raised at; a closed window or an interrupt as
+  // ProgramEnd.
   int run();
 
+  // The step that is running, or the last that ran: the program's end reports an error of its
+  // own at that step.
+  int runningStep() const { return running_.number(); }
+
  private:
+  int runSteps();
   void enterStep(int step);
   // Runs a stretch of steps. An error raised in it goes to the handler, which takes one error
   // per run; the stretch is then abandoned and false returned. Any later error propagates.
@@ -46,6 +52,7 @@ class ProgramFlow {
   PrinterChannel& printer_;
   ErrorHandler handler_;
   RunState state_;
+  RunningStep running_;
   StepEntry enterStep_;
   bool reportEndedInsideGroup_ = false;
   bool ordered_ = false;

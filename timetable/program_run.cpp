@@ -3,7 +3,6 @@
 #include <new>
 
 #include "channels/console/main_window.h"
-#include "channels/errors/current_step.h"
 #include "channels/errors/error_numbers.h"
 #include "channels/errors/program_end.h"
 #include "channels/errors/runtime_error.h"
@@ -16,17 +15,20 @@ namespace pasken {
 namespace {
 
 // Runs one part of the program to its end. An error that no handler took is reported and ends
-// the program (an interrupt typed at a question is reported as an interruption).
+// the program (an interrupt typed at a question is reported as an interruption). An error that
+// the flow's steps did not see, raised by the program's end after them, is reported at the
+// flow's last step.
 template <class Part>
-int untilEnd(MainWindow& window, Part&& part) {
+int untilEnd(MainWindow& window, const ProgramFlow& flow, Part&& part) {
   try {
     return part();
   } catch (const ProgramEnd& end) {
     return end.exitStatus;
-  } catch (const RuntimeError& error) {
+  } catch (RuntimeError& error) {
+    error.addStep(flow.runningStep());
     return window.reportUntrappedError(error);
   } catch (const std::bad_alloc&) {
-    return window.reportUntrappedError(RuntimeError(error::outOfMemory, currentStep()));
+    return window.reportUntrappedError(RuntimeError(error::outOfMemory, flow.runningStep()));
   }
 }
 
@@ -42,14 +44,15 @@ int runProgram(ConsoleDevice& console, PrinterDevice& printerDevice) {
   } watched{printerDevice};
   printerDevice.watchForStop(&window);
   PrinterChannel printer(printerDevice);
-  int status = untilEnd(window, [&] { return ProgramFlow(window, files, printer).run(); });
+  ProgramFlow flow(window, files, printer);
+  int status = untilEnd(window, flow, [&] { return flow.run(); });
   // However the run ended, every file channel is closed (output files get their final 0x1A),
   // and then the last printed page goes to the printer.
-  status = untilEnd(window, [&] {
+  status = untilEnd(window, flow, [&] {
     files.closeChannels({});
     return status;
   });
-  return untilEnd(window, [&] {
+  return untilEnd(window, flow, [&] {
     printer.finishPrintJob();
     return status;
   });

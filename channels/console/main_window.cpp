@@ -71,8 +71,8 @@ std::string MainWindow::inputText(std::string_view prompt, PromptKind kind) {
   return inputAnswer(prompt, kind, textAnswer);
 }
 
-void MainWindow::pauseProgram() {
-  display_.write(pauseText(currentStep()));
+void MainWindow::pauseProgram(int step) {
+  display_.write(pauseText(step));
   display_.waitForKey();
   display_.discardKeys();
   display_.write(lineEnd);
@@ -140,7 +140,7 @@ int MainWindow::showInterruption(int step) {
   return exitStatus::interrupted;
 }
 
-int MainWindow::reportInterruption() { return showInterruption(currentStep()); }
+int MainWindow::reportInterruption() { return showInterruption(boundaryStep_); }
 
 int MainWindow::reportUntrappedError(const RuntimeError& error) {
   if (error.number() == error::interrupted) return showInterruption(error.step());

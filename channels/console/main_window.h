@@ -37,8 +37,9 @@ class MainWindow : public UserStop {
   double inputNumber(std::string_view prompt, PromptKind kind, NumberKind numberKind);
   std::string inputText(std::string_view prompt, PromptKind kind);
 
-  // Shows the pause text with the current step and waits for a key, which is discarded.
-  void pauseProgram();
+  // Shows the pause text with `step`, the step that pauses, and waits for a key, which is
+  // discarded.
+  void pauseProgram(int step);
   // After a last message that no pause follows: where the window's text goes when the
   // program ends (the Windows window), shows the request to press a key and waits for one,
   // as the pause does, so that the message can be read. A terminal or a pipe keeps the text
@@ -47,11 +48,13 @@ class MainWindow : public UserStop {
   void beep();
   void waitHundredths(double hundredths);  // 5 outside 0 to 65535
 
-  // Runs before every statement of the program: processes window messages before the first
-  // and then before every 11th statement; an interrupt typed meanwhile shows the
-  // interruption and ends the program (ProgramEnd), as does a closed window.
+  // Runs before every statement of the program, of step `step`: processes window messages
+  // before the first and then before every 11th statement; an interrupt typed meanwhile shows
+  // the interruption and ends the program (ProgramEnd), as does a closed window. Until the next
+  // boundary, an interruption (at a question, or while a device waits) shows `step`.
   // Most boundaries only count down, so that part is inline: the flow passes millions.
-  void statementBoundary() {
+  void statementBoundary(int step) {
+    boundaryStep_ = step;
     if (statementsUntilMessages_ > 0 && !display_.keys().interruptPending()) {
       --statementsUntilMessages_;
       return;
@@ -67,8 +70,8 @@ class MainWindow : public UserStop {
   // the wait for a key, which a closed window ends as well. Returns the exit status the
   // program then ends with: exitStatus::afterError, or exitStatus::interrupted for 98.
   int reportUntrappedError(const RuntimeError& error);
-  // The report of an interrupt at the current step, and the wait for a key (or a closed
-  // window). Returns exitStatus::interrupted.
+  // The report of an interrupt at the step of the last statement boundary, and the wait for a
+  // key (or a closed window). Returns exitStatus::interrupted.
   int reportInterruption();
 
   const TextGrid& grid() const { return display_.grid(); }
@@ -84,6 +87,7 @@ class MainWindow : public UserStop {
 
   WindowDisplay display_;
   int statementsUntilMessages_ = 0;
+  int boundaryStep_ = 0;  // none before the first statement
 };
 
 }  // namespace pasken

@@ -1,32 +1,37 @@
-// The runtime's one error mechanism: a failing service raises an error number (error_numbers.h),
-// and the error carries the number of the program step that was running when it was raised.
+// The runtime's one error mechanism: a failing service raises an error number (error_numbers.h).
+// Which step of the program was running is not the service's to know: the owner of the running
+// step adds it to the error as the error passes it on the way to its handler.
 #pragma once
 
 #include <exception>
 #include <string>
 
-#include "channels/errors/current_step.h"
-
 namespace pasken {
 
 class RuntimeError : public std::exception {
  public:
-  RuntimeError(int number, int step);
+  static constexpr int noStep = 0;  // no step has been added yet
+
+  explicit RuntimeError(int number, int step = noStep);
   int number() const { return number_; }
   int step() const { return step_; }
+  // The step at which the error was raised; an error that already has one keeps it.
+  void addStep(int step);
   const char* what() const noexcept override { return what_.c_str(); }
 
  private:
+  void describe();
+
   int number_;
   int step_;
   std::string what_;
 };
 
-// Raises `number` at the current step. A program-defined number outside 1 to 32767 becomes 5.
-// Number 0 is no error and returns.
+// Raises `number`. A program-defined number outside 1 to 32767 becomes 5. Number 0 is no error
+// and returns.
 void raiseError(int number);
 
-// For services: raises `number` (never 0) at the current step.
+// For services: raises `number` (never 0).
 [[noreturn]] void fail(int number);
 
 }  // namespace pasken

@@ -8,7 +8,6 @@
 
 #include "channels/console/console_device.h"
 #include "channels/console/main_window.h"
-#include "channels/errors/current_step.h"
 #include "channels/errors/program_end.h"
 #include "channels/errors/runtime_error.h"
 
@@ -25,24 +24,26 @@ constexpr const char* numberPrompt = "      \x90\x94\x82\xcd ";
 // あ
 constexpr const char* wideCharacter = "\x82\xa0";
 
-void converse(MainWindow& window) {
-  setCurrentStep(1);
-  window.statementBoundary();
+// Enters its steps as the program flow does: `step` is the one running, which an error that
+// leaves the conversation is reported at.
+void converse(MainWindow& window, int& step) {
+  const auto enterStep = [&](int number) {
+    step = number;
+    window.statementBoundary(number);
+  };
+  enterStep(1);
   window.writeLine(banner);
-  setCurrentStep(2);
-  window.statementBoundary();
+  enterStep(2);
   std::string text = window.inputText(textPrompt, PromptKind::promptAndQuestion);
   window.writeLine("[" + text + "]");
-  setCurrentStep(3);
-  window.statementBoundary();
+  enterStep(3);
   double number =
       window.inputNumber(numberPrompt, PromptKind::promptAndQuestion, NumberKind::single);
   window.printItem(Number{number, NumberKind::single}, Separator::endLine);
   window.writeLine(std::string(79, '-') + wideCharacter + "<");
   if (text == "work") {
     for (int statement = 0; statement < 100000; ++statement) {
-      setCurrentStep(100 + statement % 100);
-      window.statementBoundary();
+      enterStep(100 + statement % 100);
       window.waitHundredths(1);
     }
   }
@@ -63,9 +64,11 @@ int main(int argc, char** argv) {
   int status = exitStatus::completed;
   {
     MainWindow window(*console);
+    int step = 0;
     try {
-      converse(window);
-    } catch (const RuntimeError& error) {
+      converse(window, step);
+    } catch (RuntimeError& error) {
+      error.addStep(step);
       status = window.reportUntrappedError(error);
     } catch (const ProgramEnd& end) {
       status = end.exitStatus;

@@ -21,7 +21,8 @@ std::vector<double> slotsOf(const PassKeyTable& table, int count) {
 }
 
 // The steps are recorded; no window does its work between them.
-const StepEntry recordStep;
+RunningStep running;
+const StepEntry recordStep(running);
 
 struct OrderingCase {
   const char* what;
@@ -81,7 +82,7 @@ TEST(OrderPassKeys, MovesStartAtSlot1022) {
   for (const MoveCase& c : moveCases) {
     std::vector<int> steps;
     PassKeyTable ordered;
-    orderPassKeys(tableOf(c.keys), ordered, StepEntry(&steps));
+    orderPassKeys(tableOf(c.keys), ordered, StepEntry(running, &steps));
     EXPECT_EQ(std::count(steps.begin(), steps.end(), c.moveStep), c.moves) << c.what;
   }
 }

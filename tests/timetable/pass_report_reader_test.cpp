@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "channels/errors/current_step.h"
 #include "channels/errors/runtime_error.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/temporary_folder.h"
@@ -15,7 +14,8 @@ namespace {
 using namespace test;
 
 // The steps are recorded; no window does its work between them.
-const StepEntry recordStep;
+RunningStep running;
+const StepEntry recordStep(running);
 
 // The reading phase on a report given as bytes, with the channels opened as the run opens them.
 class ReaderRun {
@@ -41,7 +41,7 @@ class ReaderRun {
   // Reads until the reader fails, and returns the error.
   RuntimeError failure() {
     try {
-      readPassReport(files, state, recordStep);
+      running.run([&] { readPassReport(files, state, recordStep); });
     } catch (const RuntimeError& error) {
       return error;
     }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "channels/errors/current_step.h"
 #include "channels/errors/runtime_error.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/recording_printer_device.h"
@@ -16,7 +15,8 @@ namespace {
 
 using namespace test;
 
-const StepEntry recordStep;
+RunningStep running;
+const StepEntry recordStep(running);
 
 // The printing phase after a reading and an ordering of a generated report, as the run has them.
 class PrintedTimetable : public ::testing::Test {
@@ -106,7 +106,7 @@ TEST_F(PrintedTimetable, FailsAtTheFirstPrintStatementWithoutADefaultPrinter) {
   readAndOrder(generatedReport("PRINTED REPORT", interleavedSections(3, 1)));
   device.setHasDefaultPrinter(false);
   try {
-    printTimetable(printer, files, state, recordStep);
+    running.run([&] { printTimetable(printer, files, state, recordStep); });
     FAIL() << "printed without a printer";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.number(), 53);

@@ -11,7 +11,6 @@
 #include <optional>
 #include <set>
 
-#include "channels/errors/current_step.h"
 #include "channels/errors/program_end.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/piped_window.h"
@@ -88,7 +87,7 @@ class ScriptedConsole : public ConsoleDevice {
   void moveCursor(const TextGrid&, int) override {}
   void pollKeys(KeyQueue&) override {
     if (!closed_) return;
-    if (noticedAt_ == 0) noticedAt_ = currentStep();
+    noticedTheClose_ = true;
     throw ProgramEnd{exitStatus::interrupted};
   }
   void waitForKeys(KeyQueue& queue) override {
@@ -101,28 +100,34 @@ class ScriptedConsole : public ConsoleDevice {
   void sleepMilliseconds(unsigned) override { closed_ = closedDuringTheWait_; }
 
   const std::string& shown() const { return shown_; }
-  // The step at which the program found the window closed; 0 when it never did.
-  int noticedAt() const { return noticedAt_; }
+  // Whether the program found the window closed.
+  bool noticedTheClose() const { return noticedTheClose_; }
 
  private:
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
   bool closedDuringTheWait_;
   bool closed_ = false;
-  int noticedAt_ = 0;
+  bool noticedTheClose_ = false;
   std::string shown_;
 };
 
+struct FlowEnd {
+  int status;
+  int step;  // the step that was running when the flow ended
+};
+
 // Runs the flow as the program does: however it ends, the file channels are closed afterwards.
-int runFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer) {
+FlowEnd runFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer) {
+  ProgramFlow flow(window, files, printer);
   int status;
   try {
-    status = ProgramFlow(window, files, printer).run();
+    status = flow.run();
   } catch (const ProgramEnd& end) {
     status = end.exitStatus;
   }
   files.closeChannels({});
-  return status;
+  return {status, flow.runningStep()};
 }
 
 // A window closed during the three-second wait ends the run wherever the program notices it:
@@ -144,14 +149,16 @@ TEST(ProgramFlow, AWindowClosedDuringTheWaitNeverLeavesTheFolderWithoutAReport) 
     RecordingPrinterDevice device;
     PrinterChannel printer(device);
 
-    const int status = runFlow(window, files, printer);
+    const FlowEnd end = runFlow(window, files, printer);
 
-    noticedAt.insert(console.noticedAt());
-    EXPECT_EQ(status, console.noticedAt() == 0 ? exitStatus::completed : exitStatus::interrupted);
+    // The step at which the program found the window closed; 0 when it never did.
+    const int closedAt = console.noticedTheClose() ? end.step : 0;
+    noticedAt.insert(closedAt);
+    EXPECT_EQ(end.status, closedAt == 0 ? exitStatus::completed : exitStatus::interrupted);
     EXPECT_EQ(fileBytes("Pasken.txt"), expectedTimetableFile(title, expectedRows(sections, 0)));
-    ASSERT_TRUE(std::filesystem::exists("Satinfo.txt")) << "closed at " << console.noticedAt();
+    ASSERT_TRUE(std::filesystem::exists("Satinfo.txt")) << "closed at " << closedAt;
     const std::string left = fileBytes("Satinfo.txt");
-    EXPECT_TRUE(left == report || left.empty()) << "closed at " << console.noticedAt();
+    EXPECT_TRUE(left == report || left.empty()) << "closed at " << closedAt;
     if (left.empty()) {
       EXPECT_FALSE(std::filesystem::exists("work.dat"));
     }
@@ -195,7 +202,7 @@ TEST(ProgramFlow, TheLastPageGoesToThePrinterBeforeTheReportIsConsumed) {
       if (lastPageFails) device.failOn("end document", 2, error::systemFailure);
       PrinterChannel printer(device);
 
-      const int status = runFlow(window, files, printer);
+      const int status = runFlow(window, files, printer).status;
 
       EXPECT_EQ(device.reportAtLastPage, report);
       EXPECT_EQ(device.timetableAtLastPage, std::string(file) == "Y" ? timetable : "");

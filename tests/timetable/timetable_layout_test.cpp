@@ -13,7 +13,8 @@ namespace {
 using namespace test;
 
 // The steps are recorded; no window does its work between them.
-const StepEntry recordStep;
+RunningStep running;
+const StepEntry recordStep(running);
 
 TEST(CompassName, NamesEachSectorOpenBelowAndClosedAbove) {
   struct Case {
@@ -40,10 +41,10 @@ TEST(CompassName, BoundsTakeTheSectorBelowThem) {
 
 TEST(CompassName, MakesItsTestsInOrderUpToTheOneThatHolds) {
   std::vector<int> steps;
-  compassName("180", StepEntry(&steps));
+  compassName("180", StepEntry(running, &steps));
   EXPECT_EQ(steps, (std::vector<int>{177, 178, 179, 180, 181, 182, 187}));
   steps.clear();
-  compassName("0", StepEntry(&steps));
+  compassName("0", StepEntry(running, &steps));
   EXPECT_EQ(steps, (std::vector<int>{177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187}));
 }
 
@@ -77,7 +78,7 @@ TEST(BuildTimetableRow, StandsUnderTheHeadingWords) {
 
 TEST(BuildTimetableRow, EntersTheStepsOfItsSink) {
   std::vector<int> steps;
-  buildTimetableRow(exampleRecord(), fileRowSteps, StepEntry(&steps));
+  buildTimetableRow(exampleRecord(), fileRowSteps, StepEntry(running, &steps));
   std::erase_if(steps, [](int step) { return step >= 177 && step <= 187; });  // compassName's
   std::vector<int> expected;
   for (int step = 244; step <= 255; ++step) expected.push_back(step);

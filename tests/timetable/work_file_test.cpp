@@ -106,9 +106,11 @@ TEST(WorkFile, GivesBackEachRecordItsLineAndEntersTheStepsOfTheFetch) {
   }
   files.closeChannels({});
   EXPECT_EQ(fileBytes("work.dat").size(), 3 * 218u + 1);
+  RunningStep running;
   for (int line = 1; line <= 3; ++line) {
     std::vector<int> steps;
-    const std::string record = readPassRecord(files, line, fileRowSteps, StepEntry(&steps));
+    const std::string record =
+        readPassRecord(files, line, fileRowSteps, StepEntry(running, &steps));
     EXPECT_EQ(record, names[line - 1] + exampleRecord().substr(8)) << line;
     std::vector<int> expected = {225, 226};
     for (int read = 0; read < line; ++read) expected.insert(expected.end(), {227, 228});

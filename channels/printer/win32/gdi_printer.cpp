@@ -9,7 +9,6 @@
 #include <new>
 #include <optional>
 
-#include "channels/errors/current_step.h"
 #include "channels/errors/error_numbers.h"
 #include "channels/errors/runtime_error.h"
 #include "channels/errors/system_errors.h"
@@ -190,11 +189,11 @@ void GdiPrinter::endDocument() {
     firstFailure = failure;
   }
   if (EndDoc(dc_) <= 0 && !firstFailure)
-    firstFailure = RuntimeError(errorNumberOfWindowsError(GetLastError()), currentStep());
+    firstFailure = RuntimeError(errorNumberOfWindowsError(GetLastError()));
   HDC dc = dc_;
   dc_ = nullptr;
   if (!DeleteDC(dc) && !firstFailure)
-    firstFailure = RuntimeError(errorNumberOfWindowsError(GetLastError()), currentStep());
+    firstFailure = RuntimeError(errorNumberOfWindowsError(GetLastError()));
   if (firstFailure) throw *firstFailure;
 }
 

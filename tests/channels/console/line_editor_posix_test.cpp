@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "channels/console/posix/pipe_console.h"
-#include "channels/errors/current_step.h"
 #include "channels/errors/program_end.h"
 #include "channels/errors/runtime_error.h"
 #include "tests/support/posix/console_streams.h"
@@ -161,13 +160,11 @@ TEST(LineEditor, NeverPassesTheLastCellOfTheGrid) {
 
 TEST(LineEditor, CtrlXShowsTheLineEndAndRaisesNinetyEight) {
   Window window;
-  setCurrentStep(17);
   try {
     window.read("ab" + left + k(key::cancelLine));
     FAIL() << "no error raised";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.number(), 98);
-    EXPECT_EQ(error.step(), 17);
   }
   EXPECT_EQ(window.display.cursor(), (GridPosition{0, 1}));
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "channels/console/posix/pipe_console.h"
-#include "channels/errors/current_step.h"
 #include "channels/errors/program_end.h"
 #include "channels/errors/runtime_error.h"
 #include "tests/support/posix/console_streams.h"
@@ -80,14 +79,12 @@ TEST(MainWindow, HexadecimalTooLargeForTheKindRaisesSix) {
   };
   for (const Case& c : cases) {
     PipedWindow w(c.typed);
-    setCurrentStep(9);
     try {
       double value = w.window.inputNumber("", PromptKind::questionOnly, c.kind);
       EXPECT_EQ(c.value, value) << c.typed;
     } catch (const RuntimeError& error) {
       EXPECT_FALSE(c.value) << c.typed;
       EXPECT_EQ(error.number(), 6) << c.typed;
-      EXPECT_EQ(error.step(), 9) << c.typed;
     }
   }
 }
@@ -157,15 +154,14 @@ TEST(MainWindow, ItemsThatWouldPassColumnEightyStartANewLine) {
 
 TEST(MainWindow, PauseShowsTheStepAndDiscardsTheKey) {
   PipedWindow w("x\n10\n");
-  setCurrentStep(57);
-  w.window.pauseProgram();
+  w.window.pauseProgram(57);
   EXPECT_EQ(w.streams.outputText(), "\n中断しました PASKEN[57行] \n任意のキーを押してください\n");
   EXPECT_EQ(w.window.inputNumber("", PromptKind::questionOnly, NumberKind::single), 10);
 }
 
 TEST(MainWindow, TheEndOfTheInputDuringThePauseEndsTheProgram) {
   PipedWindow w;
-  EXPECT_THROW(w.window.pauseProgram(), ProgramEnd);
+  EXPECT_THROW(w.window.pauseProgram(1), ProgramEnd);
 }
 
 TEST(MainWindow, UntrappedErrorReport) {
@@ -184,12 +180,12 @@ TEST(MainWindow, ErrorNinetyEightIsReportedAsAnInterruption) {
 
 TEST(MainWindow, CtrlXAtAQuestionRaisesNinetyEight) {
   PipedWindow w("1\x18\n");
-  setCurrentStep(3);
   try {
     w.window.inputNumber("Q", PromptKind::promptAndQuestion, NumberKind::single);
     FAIL() << "no error raised";
-  } catch (const RuntimeError& error) {
+  } catch (RuntimeError& error) {
     EXPECT_EQ(error.number(), 98);
+    error.addStep(3);  // as the owner of the running step does
     EXPECT_EQ(w.window.reportUntrappedError(error), exitStatus::interrupted);
   }
   EXPECT_EQ(w.streams.outputText(),
@@ -198,7 +194,7 @@ TEST(MainWindow, CtrlXAtAQuestionRaisesNinetyEight) {
 
 TEST(MainWindow, CtrlCAtAQuestionInterruptsAtOnce) {
   PipedWindow w("1\x03\nany key\n");
-  setCurrentStep(5);
+  w.window.statementBoundary(5);
   try {
     w.window.inputNumber("Q", PromptKind::promptAndQuestion, NumberKind::single);
     FAIL() << "the program did not end";
@@ -210,11 +206,9 @@ TEST(MainWindow, CtrlCAtAQuestionInterruptsAtOnce) {
 
 TEST(MainWindow, CtrlCDuringAPauseInterruptsAtTheNextStatement) {
   PipedWindow w("\x03\nany key\n");
-  setCurrentStep(40);
-  w.window.pauseProgram();
-  setCurrentStep(41);
+  w.window.pauseProgram(40);
   try {
-    w.window.statementBoundary();
+    w.window.statementBoundary(41);
     FAIL() << "the program did not end";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitStatus, exitStatus::interrupted);
@@ -241,7 +235,7 @@ TEST(MainWindow, ProcessesMessagesBeforeTheFirstAndEveryEleventhStatement) {
   MainWindow window(console);
   const int pollsAfter[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3};
   for (int expected : pollsAfter) {
-    window.statementBoundary();
+    window.statementBoundary(1);
     EXPECT_EQ(console.polls, expected);
   }
 }
@@ -250,7 +244,6 @@ TEST(MainWindow, BeepAndWait) {
   PipedWindow w;
   w.window.beep();
   EXPECT_EQ(w.streams.bellText(), "\a");
-  setCurrentStep(2);
   EXPECT_NO_THROW(w.window.waitHundredths(0));
   EXPECT_NO_THROW(w.window.waitHundredths(1));
   for (double wrong : {65536.0, -1.0, 1e10}) {
@@ -259,7 +252,6 @@ TEST(MainWindow, BeepAndWait) {
       FAIL() << wrong;
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.number(), 5) << wrong;
-      EXPECT_EQ(error.step(), 2) << wrong;
     }
   }
 }

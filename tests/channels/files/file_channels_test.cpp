@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "channels/errors/current_step.h"
 #include "channels/errors/error_numbers.h"
 #include "channels/errors/runtime_error.h"
 #include "tests/support/file_channels_fixture.h"
@@ -166,15 +165,15 @@ TEST_F(FileChannelsTest, EmptyFileHasLengthZeroAndIsAtItsEnd) {
   EXPECT_TRUE(files.atEndOfFile(1));
 }
 
-TEST_F(FileChannelsTest, ErrorsCarryTheCurrentStep) {
+// The step is added by the program flow, which knows it, as the error passes it.
+TEST_F(FileChannelsTest, ErrorsCarryTheirNumberAlone) {
   openInput("");
-  setCurrentStep(31);
   try {
     files.readLine(1);
     FAIL() << "no error at the end of the file";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.number(), error::inputPastEnd);
-    EXPECT_EQ(e.step(), 31);
+    EXPECT_EQ(e.step(), RuntimeError::noStep);
   }
 }
 
