@@ -15,6 +15,7 @@
 #include <unistd.h>
 #endif
 
+#include "channels/files/file_replacement.h"
 #include "predict/errors/report_error.h"
 
 namespace pasken::predict {
@@ -63,25 +64,73 @@ void writeAll(int descriptor, const std::string& bytes, const std::string& path)
 
 }  // namespace
 
-void checkReportMayBeWritten(const std::string& path, bool force) {
+std::string reportTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path target = path;
+  // As many links as the system follows in one name.
+  for (int links = 0; links < 40; ++links) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(target, error))) return target.string();
+    const fs::path link = fs::read_symlink(target, error);
+    if (error) {
+      throw ReportError(ExitStatus::cannotCreate, "cannot follow " + path + ": " + error.message());
+    }
+    target = link.is_absolute() ? link : target.parent_path() / link;
+  }
+  throw ReportError(ExitStatus::cannotCreate,
+                    "cannot follow " + path + ": too many levels of symbolic links");
+}
+
+namespace {
+
+bool isReadOnly(std::filesystem::perms permissions) {
+  using std::filesystem::perms;
+  return (permissions & (perms::owner_write | perms::group_write | perms::others_write)) ==
+         perms::none;
+}
+
+// The tests of the file `target` that the report named `path` goes to.
+void checkTarget(const std::string& path, const std::string& target, bool force) {
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::file_status status = fs::status(path, error);
+  const fs::file_status status = fs::status(target, error);
+  if (!fs::exists(status)) return;
   if (fs::is_directory(status)) {
     throw ReportError(ExitStatus::cannotCreate, path + " is a folder");
   }
-  if (force || !fs::is_regular_file(status)) return;
-  const auto size = fs::file_size(path, error);
+  if (!fs::is_regular_file(status)) {
+    throw ReportError(ExitStatus::cannotCreate,
+                      path +
+                          " is not a regular file (a pipe or a device); the report goes to a "
+                          "regular file, or with -o - to standard output");
+  }
+  if (isReadOnly(status.permissions())) {
+    throw ReportError(ExitStatus::cannotCreate, path + " is read-only; no report replaces it");
+  }
+  if (force) return;
+  const auto size = fs::file_size(target, error);
   if (!error && size > 0) {
     throw ReportError(ExitStatus::cannotCreate,
                       path + " holds a report that Pasken has not read yet; --force replaces it");
   }
 }
 
+}  // namespace
+
+void checkReportMayBeWritten(const std::string& path, bool force) {
+  checkTarget(path, reportTarget(path), force);
+}
+
 void writeReportFile(const std::string& path, const std::string& bytes, bool force) {
-  checkReportMayBeWritten(path, force);
+  const std::string target = reportTarget(path);
+  const FileReplacement replacement(target);
+  checkTarget(path, target, force);
+  if (replacement.fileHeldOpen()) {
+    throw ReportError(ExitStatus::cannotCreate,
+                      path + " is being read by a run of pasken; no report replaces it meanwhile");
+  }
   std::string siblingPath;
-  int descriptor = createSibling(path, siblingPath);
+  int descriptor = createSibling(target, siblingPath);
   try {
     writeAll(descriptor, bytes, siblingPath);
     if (flushToDisk(descriptor) != 0) ioFailure("cannot write " + siblingPath, errno);
@@ -94,7 +143,7 @@ void writeReportFile(const std::string& path, const std::string& bytes, bool for
     throw;
   }
   std::error_code error;
-  std::filesystem::rename(siblingPath, path, error);
+  std::filesystem::rename(siblingPath, target, error);
   if (error) {
     std::remove(siblingPath.c_str());
     throw ReportError(ExitStatus::ioError,

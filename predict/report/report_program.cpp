@@ -51,7 +51,8 @@ const char* const paskenReportUsage =
     "  -o FILE                     write the report to FILE, - for standard output\n"
     "                              (default Satinfo.txt)\n"
     "  --force                     replace a report that is not empty (pasken empties a\n"
-    "                              report once it has read it)\n"
+    "                              report once it has read it); a read-only report, or one\n"
+    "                              that a pasken run holds open, is never replaced\n"
     "  --help                      show this help and exit\n"
     "  --version                   show the version and exit\n"
     "\n"
@@ -65,7 +66,8 @@ const char* const paskenReportUsage =
     "           --sat-dir ~/.config/Gpredict/satdata --sats 25544,43017 && pasken\n"
     "\n"
     "Exit status: 0 written; 64 wrong command line; 65 bad data, or no satellite left; 66 an\n"
-    "input cannot be read; 73 the report may not be replaced; 74 writing failed.\n";
+    "input cannot be read; 73 the report may not be replaced (not read yet, read-only, held\n"
+    "by pasken, or not a regular file); 74 writing failed.\n";
 
 namespace {
 
