@@ -20,10 +20,18 @@ class Search {
     // before the span.
     std::int64_t time = spanStart_ - 1;
     ElevationSample sample = at(time);
-    while (aboveHorizon(sample)) {
-      if (time >= spanEnd_) return std::move(result_);
-      time += settings_.sampleInterval;
-      sample = at(time);
+    if (aboveHorizon(sample)) {
+      std::int64_t up = time;
+      while (aboveHorizon(sample)) {
+        if (time >= spanEnd_) {
+          result_.aboveAllTheSpan = true;
+          return std::move(result_);
+        }
+        up = time;
+        time += settings_.sampleInterval;
+        sample = at(time);
+      }
+      result_.losOfPassInProgress = lastAtOrAbove(up, time);
     }
     while (time < spanEnd_) {
       const std::int64_t next = time + settings_.sampleInterval;
@@ -50,11 +58,7 @@ class Search {
   }
 
  private:
-  ElevationSample at(std::int64_t second) {
-    ElevationSample sample = curve_.at(second);
-    if (aboveHorizon(sample)) result_.everAboveHorizon = true;
-    return sample;
-  }
+  ElevationSample at(std::int64_t second) { return curve_.at(second); }
 
   // Follows the pass that rose at `aos` and is up at the sample `up`, to its first sample
   // below the horizon, which it leaves in `time` and `sample`. False when the pass does not

@@ -30,7 +30,11 @@ struct Pass {
 
 struct PassSearch {
   std::vector<Pass> passes;
-  bool everAboveHorizon = false;  // whether the curve was seen at or above 0 degrees at all
+  // Whether the curve stood at or above 0 degrees from before the start to the end of the
+  // span, at every sample.
+  bool aboveAllTheSpan = false;
+  // The LOS of a pass already in progress at the start that ends in the span.
+  std::optional<std::int64_t> losOfPassInProgress;
   // The AOS of a pass that began in the span but had not ended `longestPass` seconds later,
   // and so could not be given in full (the search ends there).
   std::optional<std::int64_t> unendedPassAos;

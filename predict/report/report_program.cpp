@@ -205,8 +205,15 @@ class ReportRun {
           passes.empty());
     }
     if (passes.empty() && !search.unendedPassAos) {
-      leftOut(elements, search.everAboveHorizon ? "it stays above the horizon all the span"
-                                                : "it does not rise above the horizon in the span");
+      if (search.aboveAllTheSpan) {
+        leftOut(elements, "it stays above the horizon all the span");
+      } else if (search.losOfPassInProgress) {
+        leftOut(elements, "its pass in progress at the start sets at " +
+                              localTime(*search.losOfPassInProgress) +
+                              " and it does not rise again in the span");
+      } else {
+        leftOut(elements, "it does not rise above the horizon in the span");
+      }
     }
     return passes;
   }

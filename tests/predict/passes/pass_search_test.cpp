@@ -78,7 +78,7 @@ TEST(PassSearch, FindsWhatTheSecondBySecondScanFinds) {
   ASSERT_GT(expected.size(), 15u);
   const PassSearch search = findPasses(curve, start, end);
   expectSamePasses(search.passes, expected);
-  EXPECT_TRUE(search.everAboveHorizon);
+  EXPECT_FALSE(search.aboveAllTheSpan);
   EXPECT_FALSE(search.unendedPassAos.has_value());
   EXPECT_LT(curve.samples, 3 * 86400 / 20) << "samples, not every second";
 }
@@ -104,6 +104,7 @@ TEST(PassSearch, KeepsToTheSpanWithPassesInFull) {
   // In progress at the start (400..600): left out; the pass from 1400 starts in the span, and
   // so does the one from 2400 (the last second of the span), which ends after it.
   const PassSearch search = findPasses(curve, 500, 2401);
+  EXPECT_EQ(search.losOfPassInProgress, 600);
   ASSERT_EQ(search.passes.size(), 2u);
   EXPECT_EQ(search.passes[0].aos, 1400);
   EXPECT_EQ(search.passes[0].tca, 1500);
@@ -120,12 +121,30 @@ TEST(PassSearch, SatellitesThatNeverRiseOrNeverSet) {
   FunctionCurve below([](double t) { return -5 + std::sin(t / 1000); });
   PassSearch search = findPasses(below, 0, 86400);
   EXPECT_TRUE(search.passes.empty());
-  EXPECT_FALSE(search.everAboveHorizon);
+  EXPECT_FALSE(search.aboveAllTheSpan);
+  EXPECT_FALSE(search.losOfPassInProgress.has_value());
 
   FunctionCurve above([](double t) { return 20 + std::sin(t / 1000); });
   search = findPasses(above, 0, 86400);
   EXPECT_TRUE(search.passes.empty());
-  EXPECT_TRUE(search.everAboveHorizon);
+  EXPECT_TRUE(search.aboveAllTheSpan);
+  EXPECT_FALSE(search.losOfPassInProgress.has_value());
+
+  // Up at the start, sets at 5000 and rises only after the span: neither stays above nor
+  // has a pass, but its pass in progress is named by its LOS.
+  FunctionCurve setting([](double t) { return std::cos(2 * pi * (t + 5000) / 40000) * 10; });
+  search = findPasses(setting, 0, 20000);
+  EXPECT_TRUE(search.passes.empty());
+  EXPECT_FALSE(search.aboveAllTheSpan);
+  EXPECT_EQ(search.losOfPassInProgress, 5000);
+  EXPECT_FALSE(search.unendedPassAos.has_value());
+
+  // Below at the start, rising only after the span ends: no pass, and not above all the span.
+  FunctionCurve risingLate([](double t) { return (t - 30000) / 100; });
+  search = findPasses(risingLate, 0, 29990);
+  EXPECT_TRUE(search.passes.empty());
+  EXPECT_FALSE(search.aboveAllTheSpan);
+  EXPECT_FALSE(search.losOfPassInProgress.has_value());
 
   // Rises an hour into the span and stays up.
   FunctionCurve staying([](double t) { return std::atan((t - 3600) / 600); });

@@ -274,6 +274,15 @@ TEST_P(BadRuns, EndWithOneLineAndNoReport) {
                                     iss2.substr(63) + "\n");
   writeFileBytes("emoji.txt", "ISS \xF0\x9F\x9B\xB0\n" + iss1 + "\n" + iss2 + "\n");
   writeFileBytes("marked.txt", "ISS\n" + iss1 + "\n" + iss2 + "\n\x1A\nISS\n" + iss1 + "\n");
+  // A high orbit that drifts slowly along the equator: up over Tokyo from 2018-01-25 to
+  // 2018-02-03.
+  writeFileBytes("drift.txt", "DRIFTER\n" +
+                                  checked("1 90003U 18001C   18021.00000000  .00000000  00000-0  "
+                                          "00000-0 0  9990") +
+                                  "\n" +
+                                  checked("2 90003   0.0500   0.0000 0002000   0.0000  60.4000  "
+                                          "0.95000000    10") +
+                                  "\n");
   writeFileBytes("far.qth", "[QTH]\nLOCATION=Far\nLAT=35\nLON=400\nALT=0\n");
   writeFileBytes("geo.txt", checked("1 90001U 18001A   18021.00000000  .00000000  00000-0  "
                                     "00000-0 0  9990") +
@@ -287,7 +296,7 @@ TEST_P(BadRuns, EndWithOneLineAndNoReport) {
   EXPECT_EQ(run.errors, "pasken-report: " + GetParam().message + "\n");
   EXPECT_EQ(run.output, "");
   EXPECT_FALSE(std::filesystem::exists("Satinfo.txt"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 8) << "no file left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 9) << "no file left";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -329,6 +338,17 @@ INSTANTIATE_TEST_SUITE_P(
                {tokyo, "--start", "2018-01-21 00:00", "geo.txt"},
                65,
                "90001 (90001): it does not rise above the horizon in the span; left out\n"
+               "pasken-report: no satellite is left to report; no report written"},
+        BadRun{"always up",
+               {tokyo, "--start", "2018-02-01 00:00", "--days", "1", "drift.txt"},
+               65,
+               "DRIFTER (90003): it stays above the horizon all the span; left out\n"
+               "pasken-report: no satellite is left to report; no report written"},
+        BadRun{"setting at the start",
+               {tokyo, "--start", "2018-02-03 00:00", "--days", "1", "drift.txt"},
+               65,
+               "DRIFTER (90003): its pass in progress at the start sets at 2018-02-03 00:32:07 "
+               "JST and it does not rise again in the span; left out\n"
                "pasken-report: no satellite is left to report; no report written"},
         BadRun{"name Shift_JIS cannot hold",
                {tokyo, "--start", "2018-01-21 00:00", "emoji.txt"},
