@@ -123,6 +123,8 @@ void checkReportMayBeWritten(const std::string& path, bool force) {
 
 void writeReportFile(const std::string& path, const std::string& bytes, bool force) {
   const std::string target = reportTarget(path);
+  // Tested before the lock too, so that no device or pipe is ever opened for it.
+  checkTarget(path, target, force);
   const FileReplacement replacement(target);
   checkTarget(path, target, force);
   if (replacement.fileHeldOpen()) {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,6 +50,11 @@ FileReplacement::FileReplacement(const std::string& path) : held_(std::make_uniq
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, signal);
   held_->signalsHeld = ::pthread_sigmask(SIG_BLOCK, &ending, &held_->previousMask) == 0;
   held_->file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  struct stat status;
+  if (held_->file >= 0 && (::fstat(held_->file, &status) != 0 || !S_ISREG(status.st_mode))) {
+    ::close(held_->file);  // no file of the channels: nothing to hold
+    held_->file = -1;
+  }
   if (held_->file >= 0) lockExclusively(held_->file);
 }
 
