@@ -30,10 +30,10 @@ namespace pasken::predict {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::fileBytes;
-using testing::writeFileBytes;
+using test::fileBytes;
+using test::writeFileBytes;
 
-const std::string elements = testing::elementData + "/tle-10sats-2018-01.txt";
+const std::string elements = test::elementData + "/tle-10sats-2018-01.txt";
 const std::vector<std::string> tenSatellites = {"--station=Tokyo,35.68,139.77,40",
                                                 "--start=2018-01-21 00:00", elements};
 
@@ -56,7 +56,7 @@ ReportRun runInProcess(std::vector<std::string> arguments, const std::vector<std
 
 bool isReport(const std::string& bytes) {
   return bytes.rfind("SATELLITE PASS REPORT  ", 0) == 0 &&
-         testing::sectionsOfReport(bytes).size() == 10;
+         test::sectionsOfReport(bytes).size() == 10;
 }
 
 // The names of the folder `folder`, sorted, with a '@' after a symbolic link.
@@ -83,7 +83,7 @@ struct Target {
 class ReportTargets : public ::testing::TestWithParam<Target> {};
 
 TEST_P(ReportTargets, AreWrittenOnlyWhereAUsersFileMayBe) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   GetParam().prepare();
   const ReportRun run = runInProcess(tenSatellites, GetParam().options);
   EXPECT_EQ(run.status, GetParam().status) << run.errors;
@@ -224,12 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(modeOf("Satinfo.txt") & 07777, 0400u);
                  EXPECT_EQ(namesIn("."), "Satinfo.txt");
                }}),
-    [](const auto& info) { return testing::caseName(info.param.what); });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 // The report held as a pasken run holds it while it reads it: through the file channels'
 // own opening of the file.
 TEST(ReportFile, IsNeverReplacedWhileAPaskenRunHoldsIt) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   const std::string held =
       "pasken-report: Satinfo.txt is being read by a run of pasken; no report replaces it "
       "meanwhile\n";
@@ -292,7 +292,7 @@ int waitFor(pid_t pid) {
 // The runs read their element sets from pipes that are closed one right after the other, so
 // that they come to their reports together.
 TEST(ReportFile, OfTwelveRunsStartedTogetherOneWritesTheReport) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   const std::string sets = fileBytes(elements);
   std::vector<pid_t> runs;
   std::vector<int> pipes;
@@ -339,7 +339,7 @@ bool waitsForAFlock(pid_t pid) {
 class SignalDuringTheFinalWrite : public ::testing::TestWithParam<int> {};
 
 TEST_P(SignalDuringTheFinalWrite, LeavesNoNewFileBeside) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   writeFileBytes("Satinfo.txt", "");
   const int gate = ::open("Satinfo.txt", O_RDONLY | O_CLOEXEC);
   ASSERT_GE(gate, 0);
@@ -362,7 +362,7 @@ TEST_P(SignalDuringTheFinalWrite, LeavesNoNewFileBeside) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringTheFinalWrite,
                          ::testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const auto& info) { return testing::caseName(strsignal(info.param)); });
+                         [](const auto& info) { return test::caseName(strsignal(info.param)); });
 
 }  // namespace
 }  // namespace pasken::predict
