@@ -1,5 +1,6 @@
 #include "predict/inputs/element_set_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -85,7 +86,22 @@ class ElementLine {
     return value;
   }
 
-  // Digits with leading blanks allowed, e.g. the catalogue number " 7530".
+  // The catalogue number of columns 3 to 7: five digits (leading blanks allowed, " 7530"), or
+  // from 100000 to 339999 the Alpha-5 form, a letter for the two leading digits (A for 10 to
+  // Z for 33, without I and O, which look like digits) and four digits: "A0123" is 100123.
+  long catalogueNumber() const {
+    const char first = text_[2];
+    if (!(first >= 'A' && first <= 'Z')) return integer(3, 7, "catalogue number");
+    const std::string_view rest = columns(4, 7);
+    const bool digitsAfter = std::all_of(rest.begin(), rest.end(), isDigit);
+    if (first == 'I' || first == 'O' || !digitsAfter) notNumber(3, 7, "catalogue number");
+    long leading = 10 + (first - 'A');
+    if (first > 'I') --leading;
+    if (first > 'O') --leading;
+    return leading * 10000 + digits(4, 7, "catalogue number");
+  }
+
+  // Digits with leading blanks allowed, e.g. the element set number " 999".
   long integer(int first, int last, const char* what, bool blankIsZero = false) const {
     const std::string_view field = columns(first, last);
     const std::string_view number =
@@ -160,9 +176,7 @@ class ElementLine {
 // day of the year, 1.0 being 1 January 00:00 UTC.
 double epochJulianDate(long twoDigitYear, double dayOfYear) {
   const int year = static_cast<int>(twoDigitYear < 57 ? 2000 + twoDigitYear : 1900 + twoDigitYear);
-  const double newYear =
-      julianDateOfSeconds(static_cast<double>(daysFromCivil(year, 1, 1)) * 86400);
-  return newYear + (dayOfYear - 1);
+  return julianDateOfDayOfYear(year, dayOfYear);
 }
 
 bool isFirstLine(std::string_view line) { return line.starts_with("1 "); }
@@ -183,7 +197,7 @@ OrbitalElements parseElementSet(std::string_view name, std::string_view line1Tex
   for (int column : {2, 8, 17, 26, 34, 43, 52}) line2.blank(column);
 
   OrbitalElements elements;
-  elements.catalogNumber = static_cast<int>(line1.integer(3, 7, "catalogue number"));
+  elements.catalogNumber = static_cast<int>(line1.catalogueNumber());
   const long year = line1.digits(19, 20, "epoch year");
   const double day = line1.decimal(21, 32, "epoch day");
   line1.checkRange(day, 1, 367, "epoch day");
@@ -194,7 +208,7 @@ OrbitalElements parseElementSet(std::string_view name, std::string_view line1Tex
   line1.integer(65, 68, "element set number", true);
   line1.checkChecksum();
 
-  if (line2.integer(3, 7, "catalogue number") != elements.catalogNumber) {
+  if (line2.catalogueNumber() != elements.catalogNumber) {
     fail(where2, "the catalogue number differs from line 1's (" +
                      std::to_string(elements.catalogNumber) + ")");
   }

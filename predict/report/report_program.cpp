@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "predict/errors/report_error.h"
-#include "predict/inputs/element_set_reader.h"
+#include "predict/inputs/element_data_reader.h"
 #include "predict/inputs/input_text.h"
 #include "predict/inputs/satellite_folder.h"
 #include "predict/inputs/satellite_selection.h"
@@ -31,8 +31,11 @@ const char* const paskenReportUsage =
     "Compute the passes of satellites over a station from their orbital elements and write\n"
     "the pass report Satinfo.txt (Shift_JIS, CR LF) that pasken turns into a timetable.\n"
     "\n"
-    "FILE holds two-line element sets, each with or without a name line before it; - is\n"
-    "standard input.\n"
+    "FILE holds element sets: two-line element sets, each with or without a name line\n"
+    "before it (catalogue numbers of five digits or in the Alpha-5 form), or Orbit\n"
+    "Mean-Elements Messages (OMM) in CSV with a header row, JSON, XML or KVN, told apart\n"
+    "by their content; - is standard input. A satellite given more than once is taken at\n"
+    "its newest epoch.\n"
     "\n"
     "  --station NAME,LAT,LON,ALT  the station: degrees north and east, metres\n"
     "  --qth FILE                  the station from a Gpredict station file (*.qth)\n"
@@ -85,7 +88,7 @@ std::vector<OrbitalElements> readAllElementSets(const ReportOptions& options, st
   std::vector<OrbitalElements> sets;
   for (const std::string& file : options.elementFiles) {
     const std::string text = elementFileText(file, input);
-    for (OrbitalElements& set : readElementSets(text, inputFileName(file))) {
+    for (OrbitalElements& set : readElementData(text, inputFileName(file))) {
       sets.push_back(std::move(set));
     }
   }

@@ -63,4 +63,10 @@ double secondsOfJulianDate(double julianDate) {
   return (julianDate - unixEpochJulianDate) * secondsPerDay;
 }
 
+double julianDateOfDayOfYear(int year, double dayOfYear) {
+  const double newYear =
+      julianDateOfSeconds(static_cast<double>(daysFromCivil(year, 1, 1)) * secondsPerDay);
+  return newYear + (dayOfYear - 1);
+}
+
 }  // namespace pasken::predict

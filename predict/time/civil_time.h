@@ -29,4 +29,8 @@ constexpr double unixEpochJulianDate = 2440587.5;
 double julianDateOfSeconds(double seconds);
 double secondsOfJulianDate(double julianDate);
 
+// The Julian date of a moment given as a year and the day of that year, 1.0 being 1 January
+// 00:00 UTC: the form element sets give their epochs in.
+double julianDateOfDayOfYear(int year, double dayOfYear);
+
 }  // namespace pasken::predict

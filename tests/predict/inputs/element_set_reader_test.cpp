@@ -81,6 +81,50 @@ TEST(ElementSets, NegativeFieldsAndExponents) {
   EXPECT_EQ(set.revolutionNumberAtEpoch, 94993);
 }
 
+// An element line with another catalogue number in columns 3 to 7 and its checksum made
+// right (letters count nothing, as blanks).
+std::string numbered(const std::string& line, std::string_view number) {
+  std::string changed = line.substr(0, 2) + std::string(number) + line.substr(7, 61);
+  int sum = 0;
+  for (char c : changed) sum += (c >= '0' && c <= '9') ? c - '0' : c == '-';
+  return changed + static_cast<char>('0' + sum % 10);
+}
+
+TEST(ElementSets, TakeCatalogueNumbersInTheAlphaFiveFormOnBothLines) {
+  const std::pair<const char*, int> cases[] = {
+      {"A0000", 100000}, {"A0123", 100123}, {"H9999", 179999}, {"J0000", 180000}, {"N9999", 229999},
+      {"P0000", 230000}, {"Z9999", 339999}, {"99999", 99999},  {"  123", 123},
+  };
+  for (const auto& [number, value] : cases) {
+    const OrbitalElements set =
+        parseElementSet("", numbered(issLine1, number), numbered(issLine2, number), "a", "b");
+    EXPECT_EQ(set.catalogNumber, value) << number;
+    EXPECT_EQ(set.name, std::to_string(value)) << number;
+  }
+}
+
+TEST(ElementSets, RefuseCatalogueNumbersOfNoForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"I0123", "1"}, {"O0123", "1"}, {"A01B3", "1"}, {"a0123", "1"},
+      {"AA123", "1"}, {"-0123", "1"}, {"     ", "1"}, {"A0123", "2"},
+  };
+  for (const auto& [number, line] : cases) {
+    const bool onLine1 = std::string_view(line) == "1";
+    const std::string line1 = onLine1 ? numbered(issLine1, number) : issLine1;
+    const std::string line2 = numbered(issLine2, number);
+    try {
+      parseElementSet("", line1, line2, "a", "b");
+      ADD_FAILURE() << number << " accepted";
+    } catch (const ReportError& error) {
+      const std::string expected =
+          onLine1 ? "a: the catalogue number (columns 3-7) is not a number: \"" +
+                        std::string(number) + "\""
+                  : "b: the catalogue number differs from line 1's (25544)";
+      EXPECT_EQ(error.what(), expected);
+    }
+  }
+}
+
 struct BadSet {
   const char* what;
   std::string text;
