@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/element_set_checks.h"
 #include "fuzz/fuzz_check.h"
 #include "predict/errors/report_error.h"
 #include "predict/inputs/element_set_reader.h"
 #include "predict/propagator/orbital_elements.h"
-#include "predict/time/civil_time.h"
 
 namespace pasken::fuzz {
 namespace {
@@ -38,45 +38,6 @@ Reading readSets(std::string_view text) {
           "a bad element set is a data error, nothing else");
     return {{}, error.what()};
   }
-}
-
-bool sameSet(const OrbitalElements& a, const OrbitalElements& b) {
-  return a.name == b.name && a.catalogNumber == b.catalogNumber &&
-         a.epochJulianDate == b.epochJulianDate && a.meanMotionDot == b.meanMotionDot &&
-         a.meanMotionDDot == b.meanMotionDDot && a.bstar == b.bstar &&
-         a.inclinationDeg == b.inclinationDeg && a.rightAscensionDeg == b.rightAscensionDeg &&
-         a.eccentricity == b.eccentricity && a.argumentOfPerigeeDeg == b.argumentOfPerigeeDeg &&
-         a.meanAnomalyDeg == b.meanAnomalyDeg && a.meanMotionRevPerDay == b.meanMotionRevPerDay &&
-         a.revolutionNumberAtEpoch == b.revolutionNumberAtEpoch;
-}
-
-bool sameSets(const std::vector<OrbitalElements>& a, const std::vector<OrbitalElements>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (!sameSet(a[i], b[i])) return false;
-  }
-  return true;
-}
-
-bool within(double value, double low, double high) { return value >= low && value <= high; }
-
-void checkSet(const OrbitalElements& set) {
-  check(!set.name.empty(), "every set has a name");
-  check(set.catalogNumber >= 0, "a catalogue number is not negative");
-  check(within(set.inclinationDeg, 0, 180), "the inclination is within 0 to 180");
-  check(within(set.rightAscensionDeg, 0, 360), "the node is within 0 to 360");
-  check(within(set.argumentOfPerigeeDeg, 0, 360), "the perigee is within 0 to 360");
-  check(within(set.meanAnomalyDeg, 0, 360), "the mean anomaly is within 0 to 360");
-  check(set.eccentricity >= 0 && set.eccentricity < 1, "the eccentricity is within [0, 1)");
-  check(std::isfinite(set.meanMotionRevPerDay) && std::isfinite(set.meanMotionDot) &&
-            std::isfinite(set.meanMotionDDot) && std::isfinite(set.bstar),
-        "the motion and drag terms are finite");
-  // Two-digit years stand for 1957 to 2056.
-  const double earliest =
-      predict::julianDateOfSeconds(static_cast<double>(predict::daysFromCivil(1957, 1, 1)) * 86400);
-  const double latest =
-      predict::julianDateOfSeconds(static_cast<double>(predict::daysFromCivil(2057, 1, 1)) * 86400);
-  check(within(set.epochJulianDate, earliest, latest + 1), "the epoch is within 1957 to 2056");
 }
 
 // The text with `after` after each line of two bytes or more (a "1" or "2" alone is a name,
@@ -123,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(reading.error->starts_with(fileName + ":"), "an error names the file");
   } else {
     check(!reading.sets.empty(), "a file read without error has a set");
-    for (const auto& set : reading.sets) checkSet(set);
+    for (const auto& set : reading.sets) checkSet(set, 339999, 1957, 2056);
   }
   if (!isPlainText(text)) return 0;
 
