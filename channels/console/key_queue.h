@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string_view>
 
 namespace pasken {
 
@@ -37,6 +38,13 @@ class KeyQueue {
   void push(std::uint8_t code) {
     if (code == key::interrupt) interruptPending_ = true;
     if (keys_.size() < capacity) keys_.push_back(code);
+  }
+  // The codes of one key (both bytes of a double-byte character) go in whole or not at all:
+  // false when they do not all fit.
+  bool pushWhole(std::string_view codes) {
+    if (keys_.size() + codes.size() > capacity) return false;
+    for (char code : codes) push(static_cast<std::uint8_t>(code));
+    return true;
   }
   bool empty() const { return keys_.empty(); }
   bool full() const { return keys_.size() == capacity; }

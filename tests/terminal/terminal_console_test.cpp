@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
 #include "tests/support/posix/terminal_run.h"
 
@@ -184,6 +186,51 @@ TEST(TerminalConsole, ATerminalLowerThanTheAnswerShowsTheCursorsRow) {
   terminal.press({"Enter"});
   ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
   EXPECT_EQ(probe.exitStatus(), 0);
+}
+
+// The screen's rows as one text: a row's trailing blanks (where a double-byte character did
+// not fit) removed, the rows joined.
+std::string joinedRows(const std::string& screen) {
+  std::string joined;
+  for (char c : screen) {
+    if (c != '\n') joined += c;
+  }
+  return joined;
+}
+
+// 900 bytes pasted at once: the first 127 characters (254 bytes) fill the queue and the rest
+// of the paste is dropped, so the answer ends on a whole character; what is typed next is
+// taken again.
+TEST(TerminalConsole, ALongPasteIsCutAtACharacterAndTheRestDropped) {
+  Probe probe;
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  std::string paste;
+  for (int n = 0; n < 60; ++n) paste += "あいうえお";
+  terminal.paste(paste);
+  std::string kept;
+  for (int n = 0; n < 127; ++n) kept += paste.substr(3 * (n % 5), 3);
+  ASSERT_TRUE(terminal.waitForScreen([&](const std::string& screen) {
+    return joinedRows(screen).find(textPrompt + kept) != std::string::npos;
+  })) << terminal.screenText();
+  terminal.type("!");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText(numberQuestion)) << terminal.screenText();
+  EXPECT_NE(joinedRows(terminal.screenText()).find("[" + kept + "!]"), std::string::npos)
+      << terminal.screenText();
+}
+
+// The bytes of one character sent 100 ms apart, as over a slow link, make the character.
+TEST(TerminalConsole, ACharacterWhoseBytesComeSlowlyArrivesWhole) {
+  Probe probe;
+  TmuxSession& terminal = probe.terminal();
+  ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+  for (std::string byte : {"\xe3", "\x81", "\x82"}) {
+    terminal.sendBytes(byte);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText("\n[あ]\n")) << terminal.screenText();
 }
 
 TEST(TerminalConsole, EditingKeysChangeTheAnswer) {

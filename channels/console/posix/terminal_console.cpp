@@ -13,8 +13,9 @@ namespace pasken {
 
 namespace {
 
-// How long the rest of an escape sequence may take to arrive after its first bytes; an ESC
-// that nothing follows within it is the Escape key.
+// How long the rest of an escape sequence may take to arrive after its first bytes (an ESC
+// that nothing follows within it is the Escape key), and how long the rest of a paste that
+// overfilled the queue is waited for to be dropped.
 constexpr int keySequenceMilliseconds = 50;
 
 }  // namespace
@@ -73,28 +74,27 @@ bool TerminalConsole::inputReady(int timeoutMilliseconds) {
          0;
 }
 
+// A paste comes as one burst, which is read whole, so that a paste too long for the queue is
+// cut where it fills and the rest of it is dropped.
 void TerminalConsole::readKeys(KeyQueue& queue, int timeoutMilliseconds) {
   if (!inputReady(timeoutMilliseconds)) return;  // nothing yet, or a signal: the caller looks again
+  while (readAndDecode(queue)) {
+    const bool more = decoder_.holdsPartialEscape() || decoder_.dropping();
+    if (!inputReady(more ? keySequenceMilliseconds : 0)) break;
+  }
+  decoder_.endOfInput(queue);
+}
+
+bool TerminalConsole::readAndDecode(KeyQueue& queue) {
   char buffer[256];
   ssize_t got = ::read(input_, buffer, sizeof buffer);
-  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
   if (got <= 0) {  // end of input or EIO: the terminal has hung up
     TerminalMode::noteTerminalGone();
-    return;
+    return false;
   }
   decoder_.decode(std::string_view(buffer, got), queue);
-  while (decoder_.holdsPartialKey()) {
-    if (!inputReady(keySequenceMilliseconds)) {
-      decoder_.flush(queue);
-      return;
-    }
-    got = ::read(input_, buffer, sizeof buffer);
-    if (got <= 0) {
-      decoder_.flush(queue);
-      return;
-    }
-    decoder_.decode(std::string_view(buffer, got), queue);
-  }
+  return true;
 }
 
 void TerminalConsole::pollKeys(KeyQueue& queue) {

@@ -31,6 +31,9 @@ class TerminalConsole : public ConsoleDevice {
   // Reads what the terminal has sent within `timeoutMilliseconds` (-1: until something comes)
   // into the queue.
   void readKeys(KeyQueue& queue, int timeoutMilliseconds);
+  // One read of what the terminal has sent, decoded into the queue; false when there was
+  // nothing to read (a signal) or the terminal has gone.
+  bool readAndDecode(KeyQueue& queue);
   // Waits for input within `timeoutMilliseconds`, woken early by a signal; true when there is.
   bool inputReady(int timeoutMilliseconds);
   // Follows a change of the terminal's size; true when that painted the screen anew.

@@ -1,6 +1,8 @@
 #include "channels/console/posix/terminal_keys.h"
 
 #include "channels/text/charset_conversion.h"
+#include "channels/text/posix/charset_conversion_posix.h"
+#include "channels/text/shift_jis.h"
 
 namespace pasken {
 
@@ -60,14 +62,7 @@ int csiKey(std::string_view parameters, char final) {
   }
 }
 
-void pushKey(int code, KeyQueue& queue) {
-  if (code != noKey) queue.push(static_cast<std::uint8_t>(code));
-}
-
-// The length of the UTF-8 character that `lead` starts.
-std::size_t utf8Length(unsigned char lead) {
-  return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-}
+std::string codeOf(int code) { return std::string(1, static_cast<char>(code)); }
 
 }  // namespace
 
@@ -82,17 +77,30 @@ void TerminalKeyDecoder::decode(std::string_view bytes, KeyQueue& queue) {
   pending_ = std::string(rest);
 }
 
-void TerminalKeyDecoder::flush(KeyQueue& queue) {
-  std::string_view rest = pending_;
-  while (!rest.empty()) rest.remove_prefix(decodeKey(rest, queue, true));
-  pending_.clear();
+void TerminalKeyDecoder::endOfInput(KeyQueue& queue) {
+  if (holdsPartialEscape()) {
+    std::string_view rest = pending_;
+    while (!rest.empty()) {
+      const std::size_t used = decodeKey(rest, queue, true);
+      if (used == 0) break;  // a character cut off after the sequence
+      rest.remove_prefix(used);
+    }
+    pending_ = std::string(rest);
+  }
+  dropping_ = false;
+}
+
+void TerminalKeyDecoder::queueKey(std::string_view codes, KeyQueue& queue) {
+  if (!dropping_ && queue.pushWhole(codes)) return;
+  dropping_ = true;
+  if (codes == codeOf(key::interrupt)) queue.push(key::interrupt);
 }
 
 std::size_t TerminalKeyDecoder::decodeKey(std::string_view bytes, KeyQueue& queue, bool final) {
   unsigned char first = bytes[0];
   if (first == escape) return decodeEscape(bytes, queue, final);
-  if (isText(first)) return decodeText(bytes, queue, final);
-  queue.push(first == del ? key::backspace : first);
+  if (isText(first)) return decodeText(bytes, queue);
+  queueKey(codeOf(first == del ? key::backspace : first), queue);
   return 1;
 }
 
@@ -102,45 +110,44 @@ std::size_t TerminalKeyDecoder::decodeKey(std::string_view bytes, KeyQueue& queu
 // (`final`), or before a byte that starts no sequence (Alt and a key, or two keys typed fast).
 std::size_t TerminalKeyDecoder::decodeEscape(std::string_view bytes, KeyQueue& queue, bool final) {
   auto escapeAlone = [&] {
-    queue.push(key::escape);
+    queueKey(codeOf(key::escape), queue);
     return std::size_t{1};
+  };
+  auto sequence = [&](int code, std::size_t length) {
+    if (code != noKey) queueKey(codeOf(code), queue);
+    return length;
   };
   if (bytes.size() < 2) return final ? escapeAlone() : 0;
   if (bytes[1] == 'O') {
     if (bytes.size() < 3) return final ? escapeAlone() : 0;
-    pushKey(csiKey("", bytes[2]), queue);
-    return 3;
+    return sequence(csiKey("", bytes[2]), 3);
   }
   if (bytes[1] != '[') return escapeAlone();
   if (bytes.size() < 3) return final ? escapeAlone() : 0;
   if (bytes[2] == '[') {
     if (bytes.size() < 4) return final ? 3 : 0;
-    if (bytes[3] >= 'A' && bytes[3] <= 'E') queue.push(key::functionKey);
-    return 4;
+    return sequence(bytes[3] >= 'A' && bytes[3] <= 'E' ? key::functionKey : noKey, 4);
   }
   std::size_t end = 2;
   while (end < bytes.size() && bytes[end] >= 0x20 && bytes[end] <= 0x3F) ++end;
   if (end == bytes.size()) return final ? end : 0;
-  pushKey(csiKey(bytes.substr(2, end - 2), bytes[end]), queue);
-  return end + 1;
+  return sequence(csiKey(bytes.substr(2, end - 2), bytes[end]), end + 1);
 }
 
-// A run of typed text, converted to Shift_JIS; in UTF-8 a character cut off at the end of the
-// run waits for its other bytes.
-std::size_t TerminalKeyDecoder::decodeText(std::string_view bytes, KeyQueue& queue, bool final) {
+// A run of typed text, converted to Shift_JIS and queued a character at a time; a character
+// cut off at the end of the run waits for its other bytes.
+std::size_t TerminalKeyDecoder::decodeText(std::string_view bytes, KeyQueue& queue) {
   std::size_t end = 0;
   while (end < bytes.size() && isText(bytes[end])) ++end;
   std::size_t complete = end;
-  if (!final && end == bytes.size() && !isShiftJisCharset(charset_)) {
-    std::size_t lead = end;
-    while (lead > 0 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80 &&
-           end - lead < 3) {
-      --lead;
-    }
-    if (lead > 0 && lead + utf8Length(bytes[lead - 1]) > end + 1) complete = lead - 1;
-  }
+  if (end == bytes.size()) complete -= cutOffCharacterLength(bytes.substr(0, end), charset_);
   if (complete == 0) return 0;
-  for (char byte : charsetToCp932(bytes.substr(0, complete), charset_)) queue.push(byte);
+  const std::string cp932 = charsetToCp932(bytes.substr(0, complete), charset_);
+  for (std::size_t at = 0; at < cp932.size();) {
+    const std::size_t length = shiftJisCharacterLength(cp932, at);
+    queueKey(std::string_view(cp932).substr(at, length), queue);
+    at += length;
+  }
   return complete;
 }
 

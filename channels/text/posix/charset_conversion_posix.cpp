@@ -1,4 +1,6 @@
 // Shift_JIS (CP932) to and from other character sets, through glibc's iconv.
+#include "channels/text/posix/charset_conversion_posix.h"
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -30,15 +32,11 @@ class Converter {
   // it and the conversion goes on behind it.
   std::string convert(std::string_view text, std::size_t (*unitLength)(std::string_view)) {
     std::string result;
-    char buffer[256];
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size();
     while (inLeft > 0) {
-      char* out = buffer;
-      std::size_t outLeft = sizeof buffer;
-      std::size_t done = iconv(handle_, &in, &inLeft, &out, &outLeft);
-      result.append(buffer, out - buffer);
-      if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+      const int stop = convertSome(in, inLeft, result);
+      if (stop == 0 || stop == E2BIG) continue;
       // EILSEQ (no such character) or EINVAL (cut off at the end): skip one unit.
       std::size_t skip = std::min(inLeft, unitLength(std::string_view(in, inLeft)));
       in += skip;
@@ -49,7 +47,39 @@ class Converter {
     return result;
   }
 
+  // Converts `text` to find the bytes at its end that iconv takes for the start of a character
+  // cut off (EINVAL); a byte that starts no character (EILSEQ) is stepped over.
+  std::size_t cutOffLength(std::string_view text) {
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    std::string converted;
+    while (inLeft > 0) {
+      const int stop = convertSome(in, inLeft, converted);
+      converted.clear();
+      if (stop == EINVAL) return inLeft;
+      if (stop == EILSEQ) {
+        ++in;
+        --inLeft;
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+      } else if (stop != E2BIG) {
+        break;
+      }
+    }
+    return 0;
+  }
+
  private:
+  // One call of iconv on the rest of the input, its output appended to `result`: 0 when it
+  // took all, else the error at which it stopped (E2BIG: its buffer was full).
+  int convertSome(char*& in, std::size_t& inLeft, std::string& result) {
+    char buffer[256];
+    char* out = buffer;
+    std::size_t outLeft = sizeof buffer;
+    const std::size_t done = iconv(handle_, &in, &inLeft, &out, &outLeft);
+    result.append(buffer, out - buffer);
+    return done != static_cast<std::size_t>(-1) ? 0 : errno;
+  }
+
   iconv_t handle_;
 };
 
@@ -103,6 +133,12 @@ std::string cp932ToCharset(std::string_view cp932, const std::string& charset) {
 std::string charsetToCp932(std::string_view text, const std::string& charset) {
   if (isShiftJisCharset(charset)) return std::string(text);
   return convert(text, shiftJis, charset, utf8UnitLength);
+}
+
+std::size_t cutOffCharacterLength(std::string_view text, const std::string& charset) {
+  // To UTF-8, which has every character: only the source's own structure can stop iconv.
+  Converter converter("UTF-8", isShiftJisCharset(charset) ? shiftJis : charset);
+  return converter.valid() ? converter.cutOffLength(text) : 0;
 }
 
 }  // namespace pasken

@@ -17,7 +17,7 @@ std::vector<int> decoded(std::string_view bytes) {
   TerminalKeyDecoder decoder("UTF-8");
   KeyQueue queue;
   decoder.decode(bytes, queue);
-  decoder.flush(queue);
+  decoder.endOfInput(queue);
   return drain(queue);
 }
 
@@ -80,11 +80,11 @@ TEST(TerminalKeys, AnEscapeAtTheEndOfAReadWaitsForItsSequence) {
   TerminalKeyDecoder decoder("UTF-8");
   KeyQueue queue;
   decoder.decode("a\x1b", queue);
-  EXPECT_TRUE(decoder.holdsPartialKey());
+  EXPECT_TRUE(decoder.holdsPartialEscape());
   decoder.decode("OP", queue);
-  EXPECT_FALSE(decoder.holdsPartialKey());
+  EXPECT_FALSE(decoder.holdsPartialEscape());
   decoder.decode("\x1b", queue);
-  decoder.flush(queue);
+  decoder.endOfInput(queue);
   EXPECT_EQ(drain(queue), (std::vector<int>{'a', key::functionKey, key::escape}));
 }
 
@@ -98,13 +98,64 @@ TEST(TerminalKeys, KeysCutOffBetweenReadsWaitForTheirRest) {
   TerminalKeyDecoder decoder("UTF-8");
   KeyQueue queue;
   decoder.decode("a\xe3\x81", queue);
-  EXPECT_TRUE(decoder.holdsPartialKey());
+  EXPECT_FALSE(decoder.holdsPartialEscape()) << "a character is no escape sequence";
   decoder.decode("\x82\x1b[", queue);
-  EXPECT_TRUE(decoder.holdsPartialKey());
+  EXPECT_TRUE(decoder.holdsPartialEscape());
   decoder.decode("3", queue);
   decoder.decode("~", queue);
-  EXPECT_FALSE(decoder.holdsPartialKey());
+  EXPECT_FALSE(decoder.holdsPartialEscape());
   EXPECT_EQ(drain(queue), (std::vector<int>{'a', 0x82, 0xA0, key::deleteKey}));
+}
+
+// However long the terminal is silent between them (a slow link), the bytes of one character
+// make that character, in every multibyte character set.
+TEST(TerminalKeys, ACharacterCutOffWaitsForItsBytesThroughSilence) {
+  struct Case {
+    const char* charset;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"UTF-8", {"\xe3", "\x81", "\x82"}},  // あ
+      {"UTF-8", {"x\xe3\x81", "\x82"}},
+      {"EUC-JP", {"\xa4", "\xa2"}},
+      {"SHIFT_JIS", {"\x82", "\xa0"}},
+  };
+  for (const Case& c : cases) {
+    TerminalKeyDecoder decoder(c.charset);
+    KeyQueue queue;
+    std::vector<int> keys;
+    for (const std::string& piece : c.pieces) {
+      decoder.decode(piece, queue);
+      decoder.endOfInput(queue);
+      for (int key : drain(queue)) keys.push_back(key);
+    }
+    if (keys.front() == 'x') keys.erase(keys.begin());
+    EXPECT_EQ(keys, (std::vector<int>{0x82, 0xA0})) << c.charset << " in " << c.pieces.size();
+  }
+}
+
+// A paste longer than the queue: the queue takes whole characters up to where it is full, and
+// the rest of the paste is lost, a character that would fit among it too; Ctrl+C in it still
+// interrupts. Once the terminal has been silent, keys are taken again.
+TEST(TerminalKeys, APasteLongerThanTheQueueIsCutAtACharacter) {
+  TerminalKeyDecoder decoder("UTF-8");
+  KeyQueue queue;
+  std::string paste;
+  for (int n = 0; n < 60; ++n) paste += "あいうえお";  // 900 bytes, 600 in Shift_JIS
+  decoder.decode(paste.substr(0, 400), queue);
+  decoder.decode(paste.substr(400) + "a", queue);
+  EXPECT_TRUE(decoder.dropping());
+  std::vector<int> keys = drain(queue);
+  ASSERT_EQ(keys.size(), 2 * 127);
+  EXPECT_EQ(std::vector<int>(keys.end() - 2, keys.end()), (std::vector<int>{0x82, 0xA2}))
+      << "the 127th character, い";
+  decoder.decode("c\x03", queue);
+  EXPECT_TRUE(queue.interruptPending());
+  EXPECT_EQ(drain(queue), std::vector<int>{key::interrupt});
+  decoder.endOfInput(queue);
+  decoder.decode("b", queue);
+  EXPECT_EQ(drain(queue), std::vector<int>{'b'});
+  for (std::size_t at = 0; at + 1 < keys.size(); at += 2) EXPECT_EQ(keys[at], 0x82) << at;
 }
 
 TEST(TerminalKeys, AShiftJisTerminalTypesShiftJis) {

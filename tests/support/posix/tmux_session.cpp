@@ -52,6 +52,21 @@ std::string TmuxSession::tmux(const std::string& arguments) const {
 
 void TmuxSession::type(const std::string& text) { tmux("send-keys -l -- " + shellQuoted(text)); }
 
+void TmuxSession::paste(const std::string& text) {
+  tmux("set-buffer -b pasken-paste -- " + shellQuoted(text));
+  tmux("paste-buffer -d -b pasken-paste");
+}
+
+void TmuxSession::sendBytes(const std::string& bytes) {
+  std::string hex;
+  for (unsigned char byte : bytes) {
+    char digits[4];
+    std::snprintf(digits, sizeof digits, " %02x", byte);
+    hex += digits;
+  }
+  tmux("send-keys -H" + hex);
+}
+
 void TmuxSession::press(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) tmux("send-keys " + key);
 }

@@ -21,6 +21,10 @@ class TmuxSession {
 
   // Types text literally (UTF-8).
   void type(const std::string& text);
+  // Pastes text (UTF-8) as the terminal pastes a selection: all of it at once.
+  void paste(const std::string& text);
+  // Sends bytes as they are, even a part of a character.
+  void sendBytes(const std::string& bytes);
   // Presses keys by tmux's names: "Enter", "Left", "BSpace", "IC", "C-c", ...
   void press(const std::vector<std::string>& keys);
 
