@@ -54,10 +54,12 @@ bool processEnded(int pid) {
 }
 
 struct PaskenRun : TerminalRun {
-  // `environment` goes before the command ("LC_ALL=C ").
+  // `environment` goes before the command ("LC_ALL=C "), `before` is a command run before it
+  // in the same terminal.
   explicit PaskenRun(const std::function<void(const std::string&)>& prepare = copySampleReport,
-                     int columns = 100, const std::string& environment = "")
-      : TerminalRun(environment + PASKEN_EXECUTABLE, columns, prepare) {}
+                     int columns = 100, const std::string& environment = "",
+                     const std::string& before = "", int rows = 30)
+      : TerminalRun(before + environment + PASKEN_EXECUTABLE, columns, prepare, rows) {}
 
   std::string file(const std::string& name) const {
     return contentIfAny(workFolder() + "/" + name);
@@ -174,6 +176,29 @@ TEST(PaskenInTerminal, ARunInTheCLocaleInANarrowTerminal) {
             test::expectedTimetableFile(fullTitle, test::expectedRows(fullSections, 11)));
   EXPECT_EQ(run.file("Satinfo.txt"), "");
   EXPECT_TRUE(run.settingsRestored());
+}
+
+// The lines the terminal showed before the program, and its history, stay as they were while
+// the terminal is narrowed below the width of the answer and widened again: only the
+// program's own row is painted again, in place.
+TEST(PaskenInTerminal, ResizingLeavesTheLinesAboveAndTheHistoryAsTheyWere) {
+  PaskenRun run(copySampleReport, 80, "", "seq 101 130; ", 24);
+  TmuxSession& terminal = run.terminal();
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion)) << terminal.screenText();
+  terminal.type("1234567890");  // the question takes 31 columns: 41 in all
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion + " 1234567890\n")) << terminal.screenText();
+  const std::vector<std::string> before = terminal.historyAndScreen();
+  terminal.resize(60, 24);
+  terminal.resize(40, 24);
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion + " 123456789\n\n")) << terminal.screenText();
+  terminal.resize(81, 24);
+  terminal.resize(80, 24);
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion + " 1234567890\n")) << terminal.screenText();
+  EXPECT_EQ(terminal.historyAndScreen(), before);
+  EXPECT_EQ(terminal.cursorRowText(), elevationQuestion + " 1234567890");
+  EXPECT_EQ(terminal.cursor().first, 41);
+  terminal.press({"C-c"});
+  run.expectEndAfterAKey(2, run.file("Satinfo.txt"));
 }
 
 TEST(PaskenInTerminal, AWrongElevationIsAskedAgain) {

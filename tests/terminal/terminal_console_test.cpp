@@ -19,7 +19,7 @@ const std::string numberQuestion = "      数は ?";
 const std::string pressAnyKey = "任意のキーを押してください";
 
 struct Probe : TerminalRun {
-  // `environment` goes before the command ("LC_ALL=C ", "env -i PATH=/usr/bin:/bin ").
+  // `environment` goes before the command ("LC_ALL=C ", "env -i PATH=/usr/bin:/bin ...").
   explicit Probe(int columns = 100, int rows = 30, const std::string& environment = "")
       : TerminalRun(environment + CONSOLE_PROBE + " '" + recordFileName() + "'", columns, {},
                     rows) {}
@@ -39,7 +39,7 @@ std::string lineWith(const std::string& screen, const std::string& text) {
 // The same screen in a UTF-8 locale, in the C locale and without any locale: the terminal's
 // character set is taken as UTF-8 when the locale's is only ASCII.
 TEST(TerminalConsole, AnswersAreTypedAndShownBack) {
-  for (std::string environment : {"", "LC_ALL=C ", "env -i PATH=/usr/bin:/bin "}) {
+  for (std::string environment : {"", "LC_ALL=C ", "env -i PATH=/usr/bin:/bin TERM=\"$TERM\" "}) {
     Probe probe(100, 30, environment);
     TmuxSession& terminal = probe.terminal();
     ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
@@ -131,30 +131,46 @@ TEST(TerminalConsole, ANarrowTerminalShowsEachRowCutAtItsWidth) {
   EXPECT_EQ(probe.exitStatus(), 0);
 }
 
-// A terminal made narrower while an answer is typed rewraps its rows; the screen is painted
-// anew from the grid, and painted anew again when it is widened.
-TEST(TerminalConsole, ATerminalResizedMidAnswerIsPaintedAnewFromTheGrid) {
+// The terminal's history and screen as one text, a line a row.
+std::string historyText(const TmuxSession& terminal) {
+  std::string text;
+  for (const std::string& line : terminal.historyAndScreen()) text += line + "\n";
+  return text;
+}
+
+// Waits until the terminal's history and screen are the probe's banner and then `rows`.
+bool showsBannerAnd(const TmuxSession& terminal, const std::string& rows) {
+  return waitUntil([&] { return historyText(terminal) == "コンソールの試験\n" + rows; });
+}
+
+// Waits until the cursor stands at `column` of the screen's row that shows `row`.
+bool cursorOnRow(const TmuxSession& terminal, const std::string& row, int column) {
+  return waitUntil(
+      [&] { return terminal.cursorRowText() == row && terminal.cursor().first == column; });
+}
+
+// A terminal made narrower while an answer is typed rewraps its rows (pushing the rows at its
+// top into its history); the rows of the answer are painted anew in place, cut at the new
+// width, and again, whole, when the terminal is widened. The banner above stays as it was.
+TEST(TerminalConsole, ATerminalResizedMidAnswerIsPaintedAnewInPlace) {
   Probe probe(80);
   TmuxSession& terminal = probe.terminal();
   ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
   terminal.type(std::string(70, 'x'));  // 65 on the prompt's row, 5 on the next
   ASSERT_TRUE(terminal.waitForCursor(5, 2)) << terminal.screenText();
   terminal.resize(60, 30);
-  ASSERT_TRUE(
-      terminal.waitForText("コンソールの試験\n" + textPrompt + std::string(45, 'x') + "\nxxxxx\n"))
-      << terminal.screenText();
-  EXPECT_TRUE(terminal.waitForCursor(5, 2)) << terminal.screenText();
+  ASSERT_TRUE(showsBannerAnd(terminal, textPrompt + std::string(45, 'x') + "\nxxxxx\n"))
+      << historyText(terminal);
+  EXPECT_TRUE(cursorOnRow(terminal, "xxxxx", 5)) << terminal.screenText();
   terminal.press({"Home"});
   terminal.type("Q");
-  ASSERT_TRUE(terminal.waitForText("コンソールの試験\n" + textPrompt + "Q" + std::string(44, 'x') +
-                                   "\nxxxxxx\n"))
-      << terminal.screenText();
-  EXPECT_TRUE(terminal.waitForCursor(16, 1)) << terminal.screenText();
+  const std::string cutRow = textPrompt + "Q" + std::string(44, 'x');
+  ASSERT_TRUE(showsBannerAnd(terminal, cutRow + "\nxxxxxx\n")) << historyText(terminal);
+  EXPECT_TRUE(cursorOnRow(terminal, cutRow, 16)) << terminal.screenText();
   terminal.resize(100, 30);
-  ASSERT_TRUE(terminal.waitForText("コンソールの試験\n" + textPrompt + "Q" + std::string(64, 'x') +
-                                   "\nxxxxxx\n"))
-      << terminal.screenText();
-  EXPECT_TRUE(terminal.waitForCursor(16, 1)) << terminal.screenText();
+  const std::string wholeRow = textPrompt + "Q" + std::string(64, 'x');
+  ASSERT_TRUE(showsBannerAnd(terminal, wholeRow + "\nxxxxxx\n")) << historyText(terminal);
+  EXPECT_TRUE(cursorOnRow(terminal, wholeRow, 16)) << terminal.screenText();
   terminal.press({"Enter"});
   ASSERT_TRUE(terminal.waitForText(std::string("[Q").append(70, 'x').append("]")))
       << terminal.screenText();

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "channels/console/console_device.h"
@@ -24,13 +26,26 @@ std::string terminalCharset() {
   return ascii ? "UTF-8" : charset;
 }
 
+// The terminfo entry of the user's terminal when it can move the cursor; a terminal that
+// cannot (TERM=dumb), or one of a type that terminfo does not know, is used as a pipe is.
+std::optional<TerminalCapabilities> cursorCapabilities() {
+  const char* type = std::getenv("TERM");
+  std::optional<TerminalCapabilities> capabilities =
+      TerminalCapabilities::ofType(type != nullptr ? type : "");
+  if (capabilities && !capabilities->movesCursor()) capabilities.reset();
+  return capabilities;
+}
+
 }  // namespace
 
 std::unique_ptr<ConsoleDevice> openProcessConsole() {
   std::setlocale(LC_CTYPE, "");
   ignoreSignalsOfRefusedWrites();
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, terminalCharset());
+    if (std::optional<TerminalCapabilities> capabilities = cursorCapabilities()) {
+      return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, terminalCharset(),
+                                               *std::move(capabilities));
+    }
   }
   endingSignals::install();
   return std::make_unique<PipeConsole>(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO,

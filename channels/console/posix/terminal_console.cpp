@@ -20,12 +20,14 @@ constexpr int keySequenceMilliseconds = 50;
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(int input, int output, std::string charset)
+TerminalConsole::TerminalConsole(int input, int output, std::string charset,
+                                 TerminalCapabilities capabilities)
     : input_(input),
       output_(output),
       mode_(input),
       decoder_(charset),
-      screen_(charset, terminalSizeOf(output)) {}
+      bell_(capabilities.bell()),
+      screen_(charset, std::move(capabilities), terminalSizeOf(output)) {}
 
 TerminalConsole::~TerminalConsole() {
   if (!screen_.atLineStart() && !TerminalMode::endRequested()) writeAll("\r\n");
@@ -112,7 +114,7 @@ void TerminalConsole::waitForKeys(KeyQueue& queue) {
   }
 }
 
-void TerminalConsole::beep() { writeAll("\a"); }
+void TerminalConsole::beep() { writeAll(bell_); }
 
 void TerminalConsole::sleepMilliseconds(unsigned milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

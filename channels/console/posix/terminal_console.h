@@ -16,8 +16,9 @@ namespace pasken {
 class TerminalConsole : public ConsoleDevice {
  public:
   // `input` and `output` are the terminal's descriptors, not owned; `charset` is its
-  // character set. The terminal is in raw mode from here until the console is destroyed.
-  TerminalConsole(int input, int output, std::string charset);
+  // character set, `capabilities` its terminfo entry, which can move the cursor. The terminal
+  // is in raw mode from here until the console is destroyed.
+  TerminalConsole(int input, int output, std::string charset, TerminalCapabilities capabilities);
   ~TerminalConsole() override;  // ends an unfinished line, gives the terminal back
 
   void show(const TextGrid& grid, std::string_view written) override;
@@ -46,6 +47,7 @@ class TerminalConsole : public ConsoleDevice {
   TerminalMode mode_;
   ResizeWatch resizes_;
   TerminalKeyDecoder decoder_;
+  std::string bell_;
   TerminalScreen screen_;
   const TextGrid* grid_ = nullptr;  // the main window's, once it has shown anything
 };

@@ -20,6 +20,17 @@ constexpr auto patience = std::chrono::seconds(60);
 
 std::string run(const std::string& command) { return runCommand(command).output; }
 
+// The lines of a capture, trailing blanks removed.
+std::vector<std::string> lines(const std::string& capture) {
+  std::vector<std::string> lines;
+  std::istringstream text(capture);
+  for (std::string line; std::getline(text, line);) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
 
 bool waitUntil(const std::function<bool()>& condition) {
@@ -71,14 +82,12 @@ void TmuxSession::press(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) tmux("send-keys " + key);
 }
 
-std::vector<std::string> TmuxSession::screen() const {
-  std::vector<std::string> lines;
-  std::istringstream text(tmux("capture-pane -p"));
-  for (std::string line; std::getline(text, line);) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    lines.push_back(line);
-  }
-  return lines;
+std::vector<std::string> TmuxSession::screen() const { return lines(tmux("capture-pane -p")); }
+
+std::vector<std::string> TmuxSession::historyAndScreen() const {
+  std::vector<std::string> all = lines(tmux("capture-pane -p -S - -E -"));
+  while (!all.empty() && all.back().empty()) all.pop_back();
+  return all;
 }
 
 std::string TmuxSession::screenText() const {
@@ -101,6 +110,12 @@ std::pair<int, int> TmuxSession::cursor() const {
   std::pair<int, int> cursor{-1, -1};
   position >> cursor.first >> cursor.second;
   return cursor;
+}
+
+std::string TmuxSession::cursorRowText() const {
+  const int row = cursor().second;
+  const std::vector<std::string> lines = screen();
+  return row >= 0 && row < static_cast<int>(lines.size()) ? lines[row] : "";
 }
 
 bool TmuxSession::waitForCursor(int column, int row) const {

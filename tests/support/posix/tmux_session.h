@@ -31,6 +31,9 @@ class TmuxSession {
   // The pane's lines as the terminal shows them, trailing blanks removed.
   std::vector<std::string> screen() const;
   std::string screenText() const;
+  // The pane's history and screen, oldest line first, down to its last line that is not
+  // blank, each with its trailing blanks removed.
+  std::vector<std::string> historyAndScreen() const;
   // Waits until `ready` holds for the screen; false when it has not after a generous while
   // (the test then fails and shows the screen).
   bool waitForScreen(const std::function<bool(const std::string&)>& ready) const;
@@ -38,6 +41,8 @@ class TmuxSession {
 
   // The cursor's column and row on the screen, counted from 0.
   std::pair<int, int> cursor() const;
+  // The screen's row that the cursor is on, trailing blanks removed.
+  std::string cursorRowText() const;
   // Waits until the cursor stands at `column`, `row`; false as waitForScreen.
   bool waitForCursor(int column, int row) const;
 
