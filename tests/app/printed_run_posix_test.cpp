@@ -204,7 +204,7 @@ TEST(PrintedRun, AnInterruptEndsTheWaitForAServerThatDoesNotAnswer) {
   ASSERT_TRUE(pasken.endsOnItsOwn());
   EXPECT_EQ(pasken.end().exitStatus, 2);
   EXPECT_EQ(pasken.transcript(), openingTranscript("0", "Y", "N") + orderingTranscript +
-                                     "\n中断しました PASKEN[191行] \n任意のキーを押してください");
+                                     "\n中断しました PASKEN[191行] \n任意のキーを押してください\n");
   EXPECT_EQ(fileBytes(folder.path() + "/Satinfo.txt"), report);
   server.thaw();
 }

@@ -260,7 +260,7 @@ TEST_F(WholeRun, EndsWithStatusTwoWhenInterrupted) {
   EXPECT_EQ(result.transcript, bannerTranscript() + "      無視する最大仰角の値は ? 10\n" +
                                    "      プリンタに出力しますか？ [Y/N]? N\n" +
                                    "      ファイルに出力しますか？ [Y/N]? " +
-                                   "\n中断しました PASKEN[18行] \n任意のキーを押してください");
+                                   "\n中断しました PASKEN[18行] \n任意のキーを押してください\n");
   EXPECT_EQ(bytes("Satinfo.txt"), exampleReport);
   EXPECT_FALSE(exists("work.dat"));
 }
@@ -269,8 +269,9 @@ TEST_F(WholeRun, EndsWithStatusTwoWhenInputEndsWhileItWaits) {
   give("Satinfo.txt", exampleReport);
   const RunResult atQuestion = runTheProgram("10\n");
   EXPECT_EQ(atQuestion.exitStatus, 2);
+  // The question's line is ended, so that what follows the program starts on a line of its own.
   EXPECT_EQ(atQuestion.transcript, bannerTranscript() + "      無視する最大仰角の値は ? 10\n" +
-                                       "      プリンタに出力しますか？ [Y/N]? ");
+                                       "      プリンタに出力しますか？ [Y/N]? \n");
   EXPECT_EQ(bytes("Satinfo.txt"), exampleReport);
   EXPECT_FALSE(exists("work.dat"));
 

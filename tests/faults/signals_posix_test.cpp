@@ -95,16 +95,15 @@ TEST_P(EndingSignals, EndTheRunAsTheTerminalDoes) {
   ASSERT_TRUE(pasken.waitForTranscript(errorLine.substr(0, errorLine.size() - 1)))
       << pasken.transcript();
   pasken.signal(GetParam().number);
-  // The pause's line end follows the key; a closed window leaves no line end.
+  // The pause's line end follows the key; a closed window leaves the line ended all the same.
   std::string transcript = openingTranscript("10", "N", "Y") + errorLine;
   if (GetParam().interrupts) {
     const std::string interruption = "\n中断しました PASKEN[89行] \n任意のキーを押してください";
     ASSERT_TRUE(pasken.waitForTranscript(interruption)) << pasken.transcript();
     transcript += interruption;
     pasken.endInput();  // no key comes for the interruption
-  } else {
-    transcript.pop_back();
   }
+  if (transcript.back() != '\n') transcript += '\n';
   ASSERT_TRUE(pasken.endsOnItsOwn());
   EXPECT_EQ(pasken.end().signal, 0);
   EXPECT_EQ(pasken.end().exitStatus, 2);

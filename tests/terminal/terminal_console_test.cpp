@@ -249,6 +249,34 @@ TEST(TerminalConsole, ACharacterWhoseBytesComeSlowlyArrivesWhole) {
   ASSERT_TRUE(terminal.waitForText("\n[あ]\n")) << terminal.screenText();
 }
 
+// A terminal that cannot move its cursor (dumb), or of a type that terminfo does not know,
+// gets what a pipe gets: lines, no cursor sequences (the terminal's output recorded by
+// script(1) has no ESC at all), the typed line shown once, by the terminal itself.
+TEST(TerminalConsole, ATerminalThatCannotMoveItsCursorIsUsedAsAPipeIs) {
+  for (std::string type : {"dumb", "no-such-terminal"}) {
+    TerminalRun run("script -qfec \"TERM=" + type + " " + CONSOLE_PROBE +
+                    "\" ../record/typescript");
+    TmuxSession& terminal = run.terminal();
+    ASSERT_TRUE(terminal.waitForText(textQuestion)) << terminal.screenText();
+    terminal.type("あいう");
+    terminal.press({"Enter"});
+    ASSERT_TRUE(terminal.waitForText(numberQuestion)) << terminal.screenText();
+    terminal.type("12");
+    terminal.press({"Enter"});
+    ASSERT_TRUE(run.waitForEnd()) << terminal.screenText();
+    EXPECT_EQ(run.exitStatus(), 0) << type;
+    const std::vector<std::string> expected = {"コンソールの試験", textPrompt + "あいう",
+                                               "[あいう]", numberPrompt + "12", " 12"};
+    std::vector<std::string> screen = terminal.screen();
+    ASSERT_GE(screen.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(screen.begin(), screen.begin() + expected.size()), expected)
+        << type << terminal.screenText();
+    const std::string typescript = contentIfAny(run.recordFile("typescript"));
+    EXPECT_NE(typescript.find("[あいう]"), std::string::npos) << type << typescript;
+    EXPECT_EQ(typescript.find('\x1b'), std::string::npos) << type << typescript;
+  }
+}
+
 TEST(TerminalConsole, EditingKeysChangeTheAnswer) {
   Probe probe;
   TmuxSession& terminal = probe.terminal();

@@ -13,8 +13,22 @@
 
 namespace pasken {
 
-PipeConsole::PipeConsole(int input, int output, int bell, std::string charset)
-    : input_(input), output_(output), bell_(bell), charset_(std::move(charset)) {}
+namespace {
+
+constexpr std::string_view lineEnd = "\r\n";
+
+}  // namespace
+
+PipeConsole::PipeConsole(int input, int output, int bell, std::string charset, bool inputEchoed)
+    : input_(input),
+      output_(output),
+      bell_(bell),
+      charset_(std::move(charset)),
+      inputEchoed_(inputEchoed) {}
+
+PipeConsole::~PipeConsole() {
+  if (!atLineStart_) writeAll(output_, "\n");
+}
 
 void PipeConsole::writeAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -26,6 +40,11 @@ void PipeConsole::writeAll(int descriptor, std::string_view bytes) {
 }
 
 void PipeConsole::show(const TextGrid&, std::string_view text) {
+  // The line editor shows a typed line back as it takes its keys, and then its line end.
+  if (echoShown_) {
+    echoShown_ = text != lineEnd;
+    return;
+  }
   // A CR at the end of one text may be the first half of a line end that the next completes.
   std::string lines;
   if (carriageReturnHeld_ && (text.empty() || text[0] != '\n')) lines += '\r';
@@ -39,6 +58,8 @@ void PipeConsole::show(const TextGrid&, std::string_view text) {
       lines += '\r';
     }
   }
+  if (!lines.empty()) atLineStart_ = lines.back() == '\n';
+  if (carriageReturnHeld_) atLineStart_ = false;
   writeAll(output_, cp932ToCharset(lines, charset_));
 }
 
@@ -76,6 +97,9 @@ void PipeConsole::waitForKeys(KeyQueue& queue) {
         return;
       case LineRead::line:
         typedLine_ = charsetToCp932(line, charset_) + static_cast<char>(key::enter);
+        // The terminal has shown the line and its line end.
+        echoShown_ = inputEchoed_;
+        atLineStart_ = atLineStart_ || inputEchoed_;
     }
   }
   std::size_t taken = 0;

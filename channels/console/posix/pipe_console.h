@@ -13,10 +13,18 @@ namespace pasken {
 class PipeConsole : public ConsoleDevice {
  public:
   // The streams are file descriptors, not owned; `charset` is the character set of both
-  // streams (the locale's, usually UTF-8).
-  PipeConsole(int input, int output, int bell, std::string charset);
+  // streams (the locale's, usually UTF-8). `inputEchoed`: the input is a terminal, which
+  // shows the lines typed into it itself.
+  PipeConsole(int input, int output, int bell, std::string charset, bool inputEchoed = false);
+  // Ends the last line written, so that what comes after the program starts on a line of its
+  // own.
+  ~PipeConsole() override;
+  PipeConsole(const PipeConsole&) = delete;
+  PipeConsole& operator=(const PipeConsole&) = delete;
 
-  // What was written, converted from Shift_JIS, CR LF written as LF, at once.
+  // What was written, converted from Shift_JIS, CR LF written as LF, at once; when the input
+  // is a terminal, not what shows a typed line back up to its line end, since the terminal
+  // has shown it already.
   void show(const TextGrid& grid, std::string_view written) override;
   // A stream has no cursor to move.
   void moveCursor(const TextGrid&, int) override {}
@@ -45,6 +53,9 @@ class PipeConsole : public ConsoleDevice {
   std::string typedLine_;    // what is still to be queued of the line read last
   std::string partialLine_;  // what a signal interrupted of the line being read
   bool carriageReturnHeld_ = false;
+  bool inputEchoed_;
+  bool echoShown_ = false;   // the terminal has shown the line read last, up to its line end
+  bool atLineStart_ = true;  // what was written ends with a line end
 };
 
 }  // namespace pasken

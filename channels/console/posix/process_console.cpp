@@ -49,7 +49,7 @@ std::unique_ptr<ConsoleDevice> openProcessConsole() {
   }
   endingSignals::install();
   return std::make_unique<PipeConsole>(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO,
-                                       terminalCharset());
+                                       terminalCharset(), isatty(STDIN_FILENO) != 0);
 }
 
 }  // namespace pasken

@@ -84,6 +84,54 @@ TEST(PipeConsole, DiscardsTheRestOfALineOnlyWhenAsked) {
   EXPECT_EQ(queued(queue), "b\r");
 }
 
+// The line editor shows a typed line back key by key and then its line end. A terminal has
+// shown that itself as it was typed (pasken | tee log), so it is not written again; a typed
+// line from a file is.
+TEST(PipeConsole, ATypedLineIsShownBackOnlyWhenNoTerminalShowedIt) {
+  for (bool inputEchoed : {false, true}) {
+    ConsoleStreams streams("10\n");
+    {
+      PipeConsole console(streams.input(), streams.output(), streams.bell(), "UTF-8", inputEchoed);
+      KeyQueue queue;
+      console.show(grid, "? ");
+      console.waitForKeys(queue);
+      for (const char* echo : {"1", "0", "\r\n"}) console.show(grid, echo);
+      console.show(grid, "next\r\n");
+    }
+    EXPECT_EQ(streams.outputText(), inputEchoed ? "? next\n" : "? 10\nnext\n") << inputEchoed;
+  }
+}
+
+// What comes after the program (the shell's prompt) starts on a line of its own: a last line
+// left open (a question when the input ended) is ended, unless the terminal's own echo of a
+// typed line ended it.
+TEST(PipeConsole, TheLastLineIsEndedWhenTheConsoleEnds) {
+  struct Case {
+    const char* name;
+    std::string typed;
+    bool inputEchoed;
+    std::string shown;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"a question left open", "", false, "? ", "? \n"},
+      {"a line ended", "", false, "end\r\n", "end\n"},
+      {"a line end cut in two", "", false, "end\r", "end\n"},
+      {"a key typed at a terminal", "\n", true, "any key", "any key"},
+  };
+  for (const Case& c : cases) {
+    ConsoleStreams streams(c.typed);
+    {
+      PipeConsole console(streams.input(), streams.output(), streams.bell(), "UTF-8",
+                          c.inputEchoed);
+      console.show(grid, c.shown);
+      KeyQueue queue;
+      if (!c.typed.empty()) console.waitForKeys(queue);
+    }
+    EXPECT_EQ(streams.outputText(), c.output) << c.name;
+  }
+}
+
 TEST(PipeConsole, BeepsWithTheBelByte) {
   ConsoleStreams streams;
   PipeConsole console(streams.input(), streams.output(), streams.bell(), "UTF-8");
