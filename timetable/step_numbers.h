@@ -112,10 +112,6 @@ inline constexpr int orderingDone = 120;
 // The printed timetable.
 inline constexpr int testPrintAnswer = 121;
 inline constexpr int selectPrinterType = 122;
-inline constexpr int resetPrinterRows = 123;
-inline constexpr int nextPrinterSlot = 124;
-inline constexpr int testPrinterSlot = 125;
-inline constexpr int printingOver = 165;
 
 // The file question and the end part.
 inline constexpr int fileQuestion = 166;
@@ -146,16 +142,27 @@ inline constexpr int compassNameReturns = 187;
 // The timetable file.
 inline constexpr int filePhaseBegins = 213;
 inline constexpr int openTimetableFile = 214;
-inline constexpr int resetFileRows = 215;
-inline constexpr int nextFileSlot = 216;
-inline constexpr int testFileSlot = 217;
 inline constexpr int showCompletionGap = 218;
 inline constexpr int showCompletion = 219;
 inline constexpr int beepCompletion = 220;
 inline constexpr int waitAfterCompletion = 221;
 inline constexpr int completionToEndPart = 222;
-inline constexpr int fileWalkOver = 263;
 }  // namespace step
+
+// The steps of a sink's walk of `OrderedKeys`: the row counter set to 0, then for each slot its
+// step, the test for its end and the step to the next one, and the step after the last slot.
+struct WalkSteps {
+  int resetRows;
+  int takeSlot;
+  int testSlot;
+  int nextSlot;
+  int walkedThrough;
+};
+
+inline constexpr WalkSteps printerWalkSteps{
+    .resetRows = 123, .takeSlot = 124, .testSlot = 125, .nextSlot = 164, .walkedThrough = 165};
+inline constexpr WalkSteps fileWalkSteps{
+    .resetRows = 215, .takeSlot = 216, .testSlot = 217, .nextSlot = 262, .walkedThrough = 263};
 
 // The steps of one direction of a row: the azimuth taken from the record, the call of
 // compassName, the record joined with the name, and the joined record stored.
@@ -191,7 +198,6 @@ struct RowSteps {
   int printTcaPart;
   int printLosPart;
   int rowGap;
-  int nextSlot;
 };
 
 inline constexpr RowSteps printerRowSteps{
@@ -226,7 +232,6 @@ inline constexpr RowSteps printerRowSteps{
     .printTcaPart = 161,
     .printLosPart = 162,
     .rowGap = 163,
-    .nextSlot = 164,
 };
 inline constexpr RowSteps fileRowSteps{
     .searchKey = 224,
@@ -260,7 +265,6 @@ inline constexpr RowSteps fileRowSteps{
     .printTcaPart = 259,
     .printLosPart = 260,
     .rowGap = 261,
-    .nextSlot = 262,
 };
 
 // The steps of a page mark: printPageMark on paper, writeFilePageMark in the file.

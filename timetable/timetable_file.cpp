@@ -9,23 +9,6 @@ namespace pasken {
 
 namespace {
 
-class FileSink : public TimetableSink {
- public:
-  explicit FileSink(FileChannels& files)
-      : TimetableSink(fileRowSteps, filePageMarkSteps), files_(files) {}
-
- protected:
-  void put(const Item& item, Separator separator) override {
-    files_.printItem(channel::timetableFile, item, separator);
-  }
-  // The line-break pair: CR LF as the item, and another CR LF after it.
-  void putEmptyLine() override { put(codesToText({13, 10}), Separator::endLine); }
-  double& pageCounter(RunState& state) override { return state.filePageNumber; }
-
- private:
-  FileChannels& files_;
-};
-
 void reportCompletion(MainWindow& window, StepEntry enterStep) {
   enterStep(step::showCompletionGap);
   window.writeLine("");
@@ -46,21 +29,20 @@ void writeTimetableFile(MainWindow& window, FileChannels& files, RunState& state
   enterStep(step::openTimetableFile);
   files.openFile(std::string(timetableFileName), FileMode::output, shareRead,
                  channel::timetableFile);
-  enterStep(step::resetFileRows);
-  state.rowsOnPage = 0;
-  FileSink file(files);
-  for (int slot = 0; slot < PassKeyTable::timetableSlots; ++slot) {
-    enterStep(step::nextFileSlot);
-    enterStep(step::testFileSlot);
-    if (state.orderedKeys[slot] == 0) {
-      reportCompletion(window, enterStep);
-      return;
-    }
-    file.outputPass(files, state, slot, enterStep);
-    enterStep(fileRowSteps.nextSlot);
-  }
+  const auto intoFile = [&files](const Item& item, Separator separator) {
+    files.printItem(channel::timetableFile, item, separator);
+  };
+  TimetableSink file({
+      .put = intoFile,
+      // The line-break pair: CR LF as the item, and another CR LF after it.
+      .emptyLineItem = codesToText({13, 10}),
+      .pageCounter = &RunState::filePageNumber,
+      .walkSteps = fileWalkSteps,
+      .rowSteps = fileRowSteps,
+      .pageMarkSteps = filePageMarkSteps,
+  });
   // A full timetable of 1024 rows ends without the completion line, the beep and the wait.
-  enterStep(step::fileWalkOver);
+  if (file.outputRows(files, state, enterStep)) reportCompletion(window, enterStep);
 }
 
 }  // namespace pasken
