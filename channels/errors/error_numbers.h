@@ -31,5 +31,6 @@ inline constexpr int deviceUnavailable = 72;
 inline constexpr int writeProtected = 73;
 inline constexpr int accessDenied = 75;
 inline constexpr int interrupted = 98;
+inline constexpr int windowMissing = 1000;  // the main window could not be made
 
 }  // namespace pasken::error

@@ -5,6 +5,7 @@
 #include "channels/console/win32/window_keys.h"
 #include "channels/console/win32/window_painting.h"
 #include "channels/console/window_messages.h"
+#include "channels/errors/error_numbers.h"
 #include "channels/errors/program_end.h"
 #include "channels/errors/runtime_error.h"
 #include "channels/process/program_name.h"
@@ -21,8 +22,6 @@ constexpr int windowWidth = 648;
 constexpr int windowHeight = 459;
 // The program's icon among pasken.exe's resources (packaging/windows/pasken.rc.in).
 constexpr WORD programIconId = 1;
-// The runtime's error for a main window that does not exist.
-constexpr int windowMissing = 1000;
 
 // The message through which another program (the tests, a screen reader) reads the grid the
 // window paints: wParam is row * 80 + column, the result the 8 bytes of that row from that
@@ -54,7 +53,7 @@ WindowConsole::WindowConsole() {
   RegisterClassA(&windowClass);
   window_ = CreateWindowExA(0, windowClassName, caption, WS_OVERLAPPEDWINDOW, windowLeft, windowTop,
                             windowWidth, windowHeight, nullptr, nullptr, instance, this);
-  if (!window_) fail(windowMissing);
+  if (!window_) fail(error::windowMissing);
   ShowWindow(window_, startupShowCommand());
   UpdateWindow(window_);
 }
