@@ -137,6 +137,7 @@ OrbitalElements elementsOfOmm(const OmmRecord& record) {
   const std::string* name = fields.find("OBJECT_NAME");
   const std::string_view trimmedName = name == nullptr ? std::string_view() : trimmed(*name);
   elements.name = trimmedName.empty() ? std::to_string(catalogNumber) : std::string(trimmedName);
+  elements.nameWhere = record.where;
   return elements;
 }
 

@@ -165,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
             "CSV unparsable epoch", "sats.csv",
             csvHeader + std::string(csvIss).replace(csvIss.find("2018-01-20T"), 11, "2018-01-32T"),
             "sats.csv:2: EPOCH is not an ISO 8601 time: \"2018-01-32T21:33:14.841216\""},
+        BadRecord{"CSV name Shift_JIS cannot hold", "sats.csv",
+                  csvHeader + std::string(csvIss).replace(0, 11, "ISS \xF0\x9F\x9B\xB0"),
+                  "sats.csv:2: the satellite's name: \"ISS \xF0\x9F\x9B\xB0\" has a character "
+                  "that Shift_JIS cannot hold (read as UTF-8)"},
         BadRecord{"CSV quote not closed", "sats.csv", csvHeader + "\"ISS" + csvIss,
                   "sats.csv:2: a quoted field is not closed"},
         BadRecord{"JSON not valid", "sats.json",
