@@ -12,6 +12,7 @@ enum class ExitStatus {
   usage = 64,         // the command line is wrong
   dataError = 65,     // an input file or the data given is wrong
   noInput = 66,       // an input file cannot be read
+  unavailable = 69,   // element data could not be fetched, and none was fetched before
   cannotCreate = 73,  // the report may not or cannot be created
   ioError = 74,       // writing the report failed
 };

@@ -1,8 +1,10 @@
 #include "predict/report/report_options.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "predict/errors/report_error.h"
+#include "predict/fetch/element_sources.h"
 #include "predict/inputs/input_text.h"
 #include "predict/inputs/shift_jis_text.h"
 
@@ -27,18 +29,26 @@ int fixedDigits(const std::string& text, std::size_t position, std::size_t count
   return value;
 }
 
-int parseDays(const std::string& text) {
-  int days = 0;
+// A whole number from `lowest` to `highest` given to `option`, counted in `unit`.
+int parseWholeNumber(const std::string& text, const std::string& option, int lowest, int highest,
+                     const std::string& unit) {
+  int number = 0;
   bool valid = !text.empty() && text.size() <= 3;
   for (char c : text) {
     valid = valid && isDigit(c);
-    days = days * 10 + (c - '0');
+    number = number * 10 + (c - '0');
   }
-  if (!valid || days < 1 || days > longestSpanDays) {
-    usageError("--days: \"" + text + "\" is not a whole number of days from 1 to " +
-               std::to_string(longestSpanDays));
+  if (!valid || number < lowest || number > highest) {
+    usageError(option + ": \"" + text + "\" is not a whole number of " + unit + " from " +
+               std::to_string(lowest) + " to " + std::to_string(highest));
   }
-  return days;
+  return number;
+}
+
+void addAddress(std::vector<std::string>& addresses, const std::string& address) {
+  if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) {
+    addresses.push_back(address);
+  }
 }
 
 // A downlink frequency in MHz: a decimal above 0 and up to the highest the column can hold.
@@ -109,18 +119,22 @@ Station parseStationOption(const std::string& text, const std::string& charset) 
 }
 
 std::vector<std::string> parseSatelliteList(const std::string& text) {
-  std::vector<std::string> satellites;
+  return parseCommaList(text, "--sats");
+}
+
+std::vector<std::string> parseCommaList(const std::string& text, const std::string& option) {
+  std::vector<std::string> items;
   std::size_t begin = 0;
   for (;;) {
     const auto comma = text.find(',', begin);
     const std::string item(trimmed(std::string_view(text).substr(
         begin, comma == std::string::npos ? std::string::npos : comma - begin)));
-    if (item.empty()) usageError("--sats: \"" + text + "\" has an empty item");
-    satellites.push_back(item);
+    if (item.empty()) usageError(option + ": \"" + text + "\" has an empty item");
+    items.push_back(item);
     if (comma == std::string::npos) break;
     begin = comma + 1;
   }
-  return satellites;
+  return items;
 }
 
 ReportOptions parseReportOptions(const std::vector<std::string>& arguments,
@@ -178,10 +192,22 @@ ReportOptions parseReportOptions(const std::vector<std::string>& arguments,
       options.satelliteFolder = value();
     } else if (name == "--sats") {
       options.satellites = parseSatelliteList(value());
+    } else if (name == "--fetch") {
+      const std::vector<std::string> items = attached
+                                                 ? parseCommaList(*attached, name)
+                                                 : std::vector<std::string>{defaultElementGroup};
+      for (const std::string& item : items)
+        addAddress(options.fetchAddresses, celestrakAddressOf(item));
+    } else if (name == "--source") {
+      const std::string address = value();
+      checkSourceAddress(address);
+      addAddress(options.fetchAddresses, address);
+    } else if (name == "--fetch-timeout") {
+      options.fetchTimeoutSeconds = parseWholeNumber(value(), name, 1, 600, "seconds");
     } else if (name == "--start") {
       options.start = parseStartTime(value());
     } else if (name == "--days") {
-      options.days = parseDays(value());
+      options.days = parseWholeNumber(value(), name, 1, longestSpanDays, "days");
     } else if (name == "--utc-offset") {
       options.zone = TimeZone::parse(value());
     } else if (name == "-o" || name == "--output") {
@@ -198,8 +224,10 @@ ReportOptions parseReportOptions(const std::vector<std::string>& arguments,
   if (!options.station && !options.stationFile) {
     usageError("no station: give --station NAME,LAT,LON,ALT or --qth FILE");
   }
-  if (options.elementFiles.empty() && !options.satelliteFolder) {
-    usageError("no element sets: name their files, or a folder of *.sat files with --sat-dir");
+  if (options.elementFiles.empty() && !options.satelliteFolder && options.fetchAddresses.empty()) {
+    usageError(
+        "no element sets: name their files, a folder of *.sat files with --sat-dir, or fetch "
+        "them with --fetch");
   }
   return options;
 }

@@ -19,6 +19,8 @@ inline constexpr double highestDownlinkMHz = 300000;
 struct ReportOptions {
   std::vector<std::string> elementFiles;       // FILE...: two-line element sets
   std::optional<std::string> satelliteFolder;  // --sat-dir: a folder of *.sat files
+  std::vector<std::string> fetchAddresses;     // --fetch[=LIST], --source URL: data to fetch
+  int fetchTimeoutSeconds = 30;                // --fetch-timeout
   std::optional<Station> station;              // --station NAME,LAT,LON,ALT
   std::optional<std::string> stationFile;      // --qth FILE
   std::vector<std::string> satellites;         // --sats: names or catalogue numbers
@@ -48,5 +50,8 @@ Station parseStationOption(const std::string& text, const std::string& charset);
 
 // The names and catalogue numbers of "--sats A,B,C"; empty items are refused.
 std::vector<std::string> parseSatelliteList(const std::string& text);
+
+// The items of the list `text` given to `option`, separated by commas; empty items are refused.
+std::vector<std::string> parseCommaList(const std::string& text, const std::string& option);
 
 }  // namespace pasken::predict

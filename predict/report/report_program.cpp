@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "predict/errors/report_error.h"
+#include "predict/fetch/cache_storage.h"
+#include "predict/fetch/element_fetch.h"
 #include "predict/inputs/element_data_reader.h"
 #include "predict/inputs/input_text.h"
 #include "predict/inputs/satellite_folder.h"
@@ -40,6 +42,11 @@ const char* const paskenReportUsage =
     "  --station NAME,LAT,LON,ALT  the station: degrees north and east, metres\n"
     "  --qth FILE                  the station from a Gpredict station file (*.qth)\n"
     "  --sat-dir DIR               also the satellites of a folder of Gpredict *.sat files\n"
+    "  --fetch[=LIST]              also fetch element sets from CelesTrak: the groups and\n"
+    "                              catalogue numbers of LIST, separated by commas\n"
+    "                              (default: the amateur radio satellites)\n"
+    "  --source URL                also fetch element sets from URL; may be repeated\n"
+    "  --fetch-timeout SECONDS     give up a source silent for that long (default 30)\n"
     "  --sats LIST                 only these satellites, in this order: names or catalogue\n"
     "                              numbers separated by commas (default: all)\n"
     "  --start \"YYYY-MM-DD HH:MM\"  the start of the span, in the report's time zone\n"
@@ -65,12 +72,18 @@ const char* const paskenReportUsage =
     "days away they are left out unless --any-age is given. A report of more than 1024 passes\n"
     "is named with the lowest elevation answer that keeps pasken's timetable within 1024.\n"
     "\n"
+    "Fetched data is kept in $XDG_CACHE_HOME/pasken (~/.cache/pasken; on Windows\n"
+    "%LOCALAPPDATA%\\pasken); each address is asked at most once every two hours, and only for\n"
+    "what changed. When a source fails, the data fetched from it before is used, and a warning\n"
+    "says how old it is.\n"
+    "\n"
     "Example: pasken-report --qth ~/.config/Gpredict/home.qth \\\n"
     "           --sat-dir ~/.config/Gpredict/satdata --sats 25544,43017 && pasken\n"
     "\n"
     "Exit status: 0 written; 64 wrong command line; 65 bad data, or no satellite left; 66 an\n"
-    "input cannot be read; 73 the report may not be replaced (not read yet, read-only, held\n"
-    "by pasken, or not a regular file); 74 writing failed.\n";
+    "input cannot be read; 69 a source cannot be fetched and nothing was fetched from it\n"
+    "before; 73 the report may not be replaced (not read yet, read-only, held by pasken, or\n"
+    "not a regular file); 74 writing failed.\n";
 
 namespace {
 
@@ -84,7 +97,8 @@ std::string elementFileText(const std::string& file, std::istream& input) {
   return withoutEndOfFileMark(std::move(text));
 }
 
-std::vector<OrbitalElements> readAllElementSets(const ReportOptions& options, std::istream& input) {
+std::vector<OrbitalElements> readAllElementSets(const ReportOptions& options, std::istream& input,
+                                                std::int64_t now, std::ostream& errors) {
   std::vector<OrbitalElements> sets;
   for (const std::string& file : options.elementFiles) {
     const std::string text = elementFileText(file, input);
@@ -95,6 +109,14 @@ std::vector<OrbitalElements> readAllElementSets(const ReportOptions& options, st
   if (options.satelliteFolder) {
     for (OrbitalElements& set : readSatelliteFolder(*options.satelliteFolder)) {
       sets.push_back(std::move(set));
+    }
+  }
+  if (!options.fetchAddresses.empty()) {
+    const FetchSettings settings{cacheFolder(), options.fetchTimeoutSeconds, now};
+    for (const std::string& address : options.fetchAddresses) {
+      for (OrbitalElements& set : fetchElementSets(address, settings, errors)) {
+        sets.push_back(std::move(set));
+      }
     }
   }
   // A tab in a name would move the report's columns: it stands for a blank.
@@ -255,7 +277,7 @@ int run(const std::vector<std::string>& arguments, const std::string& commandLin
   const Station station =
       options.station ? *options.station : readStationFile(*options.stationFile);
   const std::vector<OrbitalElements> satellites =
-      selectSatellites(readAllElementSets(options, input), options.satellites);
+      selectSatellites(readAllElementSets(options, input, now, errors), options.satellites);
 
   ReportRun reportRun(options, now, errors);
   const std::vector<SatelliteSection> sections = reportRun.sections(satellites, station);

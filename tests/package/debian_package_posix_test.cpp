@@ -62,7 +62,7 @@ TEST_F(DebianPackage, SaysWhoMadeItAndWhatItNeeds) {
   const std::string depends = field("Depends");
   // The typeface by hand; the libraries as dpkg-shlibdeps found them, with their versions.
   for (const char* dependency : {"fonts-ipafont-mincho", "libc6 (>= ", "libcups2 (>= ",
-                                 "libcairo2 (>= ", "libfontconfig1 (>= "})
+                                 "libcairo2 (>= ", "libfontconfig1 (>= ", "libcurl4 (>= "})
     EXPECT_NE(depends.find(dependency), std::string::npos) << dependency << " in " << depends;
 }
 

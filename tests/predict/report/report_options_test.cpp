@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--qth", "home.qth"},
                 "--station and --qth both give the station; give one of them"},
         Refusal{{"alone", "--station", "Tokyo,35.68,139.77,40"},
-                "no element sets: name their files, or a folder of *.sat files with --sat-dir"},
+                "no element sets: name their files, a folder of *.sat files with --sat-dir, or "
+                "fetch them with --fetch"},
         Refusal{{"--sats", "ISS,,AO-7"}, "--sats: \"ISS,,AO-7\" has an empty item"},
         Refusal{{"--frequency", "0"},
                 "--frequency: \"0\" is not a frequency in MHz above 0 and up to 300000"},
