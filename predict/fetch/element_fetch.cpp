@@ -122,7 +122,13 @@ std::string describeAge(std::int64_t seconds) {
   if (minutes == 0) return "less than a minute";
   if (hours == 0) return counted(minutes, "minute");
   if (days == 0) return counted(hours, "hour");
-  return counted(days, "day") + (hours % 24 == 0 ? "" : " " + counted(hours % 24, "hour"));
+  // Built by appending, for -Wrestrict at -O3.
+  std::string age = counted(days, "day");
+  if (hours % 24 != 0) {
+    age += ' ';
+    age += counted(hours % 24, "hour");
+  }
+  return age;
 }
 
 std::string fetchUserAgent() { return "Pasken/" PASKEN_VERSION " (pasken-report)"; }
