@@ -21,7 +21,7 @@
 
 extern char** environ;
 
-namespace pasken::testing {
+namespace pasken::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -321,4 +321,4 @@ TEST_F(ElementFetch, OfflineTheCacheServesWithItsAge) {
 }
 
 }  // namespace
-}  // namespace pasken::testing
+}  // namespace pasken::test
