@@ -9,7 +9,7 @@ namespace pasken::predict {
 namespace {
 
 constexpr const char* celestrakQuery = "https://celestrak.org/NORAD/elements/gp.php?";
-constexpr const char* celestrakFormat = "&FORMAT=tle";
+constexpr const char* celestrakFormat = "&FORMAT=csv";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -38,7 +38,7 @@ class ElementServer {
  public:
   explicit ElementServer(const fs::path& folder)
       : data_(folder / "served.txt"), mode_(folder / "mode"), log_(folder / "requests.log") {
-    writeFileBytes(data_.string(), fileBytes(elementData + "/tle-10sats-2018-01.txt"));
+    writeFileBytes(data_.string(), fileBytes(elementData + "/omm-10sats-2018-01.csv"));
     setMode("data");
     writeFileBytes(log_.string(), "");
     int output[2];
@@ -181,7 +181,7 @@ class ElementFetch : public ::testing::Test {
   TemporaryFolder scratch_;
   fs::path cacheHome_;
   ElementServer server_;
-  const std::string served_ = fileBytes(elementData + "/tle-10sats-2018-01.txt");
+  const std::string served_ = fileBytes(elementData + "/omm-10sats-2018-01.csv");
   static constexpr std::chrono::seconds threeHours{3 * 3600 + 600};
 };
 
@@ -227,11 +227,11 @@ TEST_F(ElementFetch, AfterTwoHoursAsksWithTheValidatorsAndA304KeepsTheCache) {
 TEST_F(ElementFetch, AfterTwoHoursNewDataReplacesTheCache) {
   ASSERT_EQ(fetch({server_.address()}).exitStatus, 0);
   age(threeHours);
-  // The same sets with only the first two satellites.
+  // The header and the first two satellites' rows.
   std::string fewer;
   std::istringstream lines(served_);
   std::string line;
-  for (int count = 0; count < 2 * 3 && std::getline(lines, line); ++count) fewer += line + "\n";
+  for (int count = 0; count < 3 && std::getline(lines, line); ++count) fewer += line + "\n";
   server_.serve(fewer);
   const ReportRun again = fetch({server_.address()});
   EXPECT_EQ(again.exitStatus, 0) << again.errors;

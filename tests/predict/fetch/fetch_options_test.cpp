@@ -18,11 +18,11 @@ std::vector<std::string> fetchedBy(std::vector<std::string> arguments) {
 
 TEST(FetchOptions, AskForTheAmateurGroupUnlessTheyNameOthers) {
   EXPECT_EQ(fetchedBy({"--fetch"}),
-            std::vector<std::string>{celestrak + "GROUP=amateur&FORMAT=tle"});
+            std::vector<std::string>{celestrak + "GROUP=amateur&FORMAT=csv"});
   EXPECT_EQ(fetchedBy({"--fetch=weather,25544,cubesat", "--fetch=weather"}),
-            (std::vector<std::string>{celestrak + "GROUP=weather&FORMAT=tle",
-                                      celestrak + "CATNR=25544&FORMAT=tle",
-                                      celestrak + "GROUP=cubesat&FORMAT=tle"}));
+            (std::vector<std::string>{celestrak + "GROUP=weather&FORMAT=csv",
+                                      celestrak + "CATNR=25544&FORMAT=csv",
+                                      celestrak + "GROUP=cubesat&FORMAT=csv"}));
   EXPECT_EQ(fetchedBy({"--source", "http://127.0.0.1:8080/a.txt", "--source=https://example.org/b",
                        "--source", "http://127.0.0.1:8080/a.txt"}),
             (std::vector<std::string>{"http://127.0.0.1:8080/a.txt", "https://example.org/b"}));
