@@ -4,6 +4,7 @@
 // laid out.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -11,6 +12,12 @@
 #include "channels/console/text_grid.h"
 
 namespace pasken {
+
+// Between statements a device takes the keys typed so far at most this often: asking the
+// system for them costs a system call or more (under wine a call to its server of about 20
+// microseconds, the work of a hundred statements), and a user can neither see nor feel a few
+// milliseconds. An interrupt typed is seen within it all the same.
+inline constexpr std::chrono::milliseconds keyPollInterval{10};
 
 class ConsoleDevice {
  public:
@@ -25,9 +32,9 @@ class ConsoleDevice {
   // The grid's cursor was moved `rowsDown` rows down (up when negative) to where it now stands.
   // The line editor moves it only within the line being typed, whose rows are on screen.
   virtual void moveCursor(const TextGrid& grid, int rowsDown) = 0;
-  // Takes the keys typed so far into the queue without waiting (a window may take them a few
-  // milliseconds late, to keep its cost low). Throws ProgramEnd when the window has been
-  // closed.
+  // Takes the keys typed so far into the queue without waiting (at most every
+  // keyPollInterval: called sooner, it may take none). Throws ProgramEnd when the window has
+  // been closed.
   virtual void pollKeys(KeyQueue& queue) = 0;
   // Waits until at least one key is in the queue. Throws ProgramEnd when the window is
   // closed (or, for a pipe, standard input ends) while it waits.

@@ -99,8 +99,12 @@ bool TerminalConsole::readAndDecode(KeyQueue& queue) {
   return true;
 }
 
+// A signal that ends the program is seen at once: it only set a mark.
 void TerminalConsole::pollKeys(KeyQueue& queue) {
   throwIfClosed();
+  const Clock::time_point now = Clock::now();
+  if (now - lastPoll_ < keyPollInterval) return;
+  lastPoll_ = now;
   readKeys(queue, 0);
   followSizeChange();
   throwIfClosed();

@@ -3,6 +3,7 @@
 // the terminal bell. When the terminal's size changes the screen follows from the grid.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "channels/console/console_device.h"
@@ -50,6 +51,8 @@ class TerminalConsole : public ConsoleDevice {
   std::string bell_;
   TerminalScreen screen_;
   const TextGrid* grid_ = nullptr;  // the main window's, once it has shown anything
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point lastPoll_;  // when pollKeys last asked the terminal
 };
 
 }  // namespace pasken

@@ -2,17 +2,9 @@
 
 #include <windows.h>
 
+#include "channels/console/console_device.h"
+
 namespace pasken {
-
-namespace {
-
-// Between statements the window's messages are processed at most this often. Asking the
-// system for them is not cheap everywhere (under wine every call goes to its server and takes
-// about 20 microseconds, the work of a hundred statements or more), and a user can neither see
-// nor feel a few milliseconds.
-constexpr auto messageInterval = std::chrono::milliseconds(10);
-
-}  // namespace
 
 bool MessagePump::processPending() {
   bool open = true;
@@ -29,7 +21,8 @@ bool MessagePump::processPending() {
   return open;
 }
 
-bool MessagePump::due() const { return Clock::now() - lastProcessed_ >= messageInterval; }
+// Between statements the window's messages are processed at most every keyPollInterval.
+bool MessagePump::due() const { return Clock::now() - lastProcessed_ >= keyPollInterval; }
 
 void MessagePump::waitForMessage() { WaitMessage(); }
 
