@@ -201,6 +201,80 @@ TEST(PaskenInTerminal, ResizingLeavesTheLinesAboveAndTheHistoryAsTheyWere) {
   run.expectEndAfterAKey(2, run.file("Satinfo.txt"));
 }
 
+// Stopped at a question (kill -TSTP, as a shell's suspend sends it), the program gives the
+// terminal its own settings back before it stops; continued by the shell (fg), it takes raw
+// mode again and paints the question with what was typed of its answer again, which then
+// takes the rest of the answer and every key as before.
+TEST(PaskenInTerminal, AStoppedRunGivesTheTerminalBackAndGoesOnWhenContinued) {
+  TerminalRun run(std::string("set -m; ") + PASKEN_EXECUTABLE + "; stty -g > ../record/stopped; fg",
+                  100, copySampleReport);
+  TmuxSession& terminal = run.terminal();
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion)) << terminal.screenText();
+  terminal.type("1");
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion + " 1\n")) << terminal.screenText();
+  const int pid = run.programPid();
+  ASSERT_NE(pid, 0);
+  ::kill(pid, SIGTSTP);
+  ASSERT_TRUE(waitUntil([&] { return !contentIfAny(run.recordFile("stopped")).empty(); }))
+      << terminal.screenText();
+  EXPECT_EQ(contentIfAny(run.recordFile("stopped")), contentIfAny(run.recordFile("before")))
+      << "the terminal's own settings while the program is stopped";
+  // The shell's lines, then the question painted again below them.
+  ASSERT_TRUE(terminal.waitForScreen([](const std::string& screen) {
+    const std::size_t first = screen.find(elevationQuestion + " 1\n");
+    return first != std::string::npos &&
+           screen.find(elevationQuestion + " 1\n", first + 1) != std::string::npos;
+  })) << terminal.screenText();
+  terminal.type("0");
+  terminal.press({"Enter"});
+  ASSERT_TRUE(terminal.waitForText(elevationQuestion + " 10\n" + printQuestion))
+      << terminal.screenText();
+  terminal.press({"C-c"});
+  ASSERT_TRUE(terminal.waitForText("中断しました PASKEN[17行]\n" + pressAnyKey))
+      << terminal.screenText();
+  terminal.press({"Enter"});
+  ASSERT_TRUE(run.waitForEnd()) << terminal.screenText();
+  EXPECT_EQ(run.exitStatus(), 2);
+  EXPECT_TRUE(run.settingsRestored());
+}
+
+// However a run ends at a question (the signals that close the window, SIGINT sent by kill,
+// the end of standard input), the cursor is left at the start of a line below the question,
+// where the shell's prompt then comes.
+TEST(PaskenInTerminal, EveryEndingLeavesTheCursorOnALineOfItsOwn) {
+  struct Case {
+    const char* name;
+    int signal;  // 0: none, standard input ends instead
+  };
+  const Case cases[] = {{"SIGTERM", SIGTERM},
+                        {"SIGHUP", SIGHUP},
+                        {"SIGQUIT", SIGQUIT},
+                        {"SIGINT", SIGINT},
+                        {"standard input at its end", 0}};
+  for (const Case& c : cases) {
+    TerminalRun run(std::string(PASKEN_EXECUTABLE) + (c.signal == 0 ? " < /dev/null" : ""), 100,
+                    copySampleReport);
+    TmuxSession& terminal = run.terminal();
+    ASSERT_TRUE(terminal.waitForText(elevationQuestion)) << c.name << terminal.screenText();
+    std::string question = elevationQuestion;
+    if (c.signal != 0) {
+      terminal.type("12");
+      question += " 12";
+      ASSERT_TRUE(terminal.waitForText(question + "\n")) << c.name << terminal.screenText();
+      ::kill(run.programPid(), c.signal);
+    }
+    ASSERT_TRUE(run.waitForEnd()) << c.name << terminal.screenText();
+    EXPECT_EQ(run.exitStatus(), 2) << c.name;
+    EXPECT_TRUE(run.settingsRestored()) << c.name;
+    const auto [column, row] = terminal.cursor();
+    const std::vector<std::string> screen = terminal.screen();
+    EXPECT_EQ(column, 0) << c.name << terminal.screenText();
+    ASSERT_GE(row, 1) << c.name;
+    EXPECT_EQ(screen[row - 1], question) << c.name << terminal.screenText();
+    EXPECT_EQ(screen[row], "") << c.name << terminal.screenText();
+  }
+}
+
 TEST(PaskenInTerminal, AWrongElevationIsAskedAgain) {
   PaskenRun run;
   run.answer(elevationQuestion, "abc");

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <thread>
 
 #include "channels/errors/program_end.h"
 
@@ -29,8 +28,9 @@ TerminalConsole::TerminalConsole(int input, int output, std::string charset,
       bell_(capabilities.bell()),
       screen_(charset, std::move(capabilities), terminalSizeOf(output)) {}
 
+// However the program ends (a signal too), the shell's prompt comes on a line of its own.
 TerminalConsole::~TerminalConsole() {
-  if (!screen_.atLineStart() && !TerminalMode::endRequested()) writeAll("\r\n");
+  if (!TerminalMode::terminalGone()) writeAll(screen_.leave());
 }
 
 void TerminalConsole::writeAll(std::string_view bytes) {
@@ -99,9 +99,25 @@ bool TerminalConsole::readAndDecode(KeyQueue& queue) {
   return true;
 }
 
-// A signal that ends the program is seen at once: it only set a mark.
+// Stopped (SIGTSTP) with the cursor below the program's rows and the terminal's own settings
+// back; after that, or after a stop that the program could not handle itself (SIGSTOP), the
+// line being typed is painted again where the shell left the cursor.
+void TerminalConsole::followStopAndContinue() {
+  const TerminalMode::Pause pause = TerminalMode::takePause();
+  if (pause == TerminalMode::Pause::none) return;
+  writeAll(screen_.leave());
+  if (pause == TerminalMode::Pause::stopAsked) {
+    mode_.stopProcess();
+  } else {
+    mode_.resumeRawMode();
+  }
+  if (grid_) writeAll(screen_.repaintHere(*grid_));
+}
+
+// A signal that ends or stops the program is seen at once: it only set a mark.
 void TerminalConsole::pollKeys(KeyQueue& queue) {
   throwIfClosed();
+  followStopAndContinue();
   const Clock::time_point now = Clock::now();
   if (now - lastPoll_ < keyPollInterval) return;
   lastPoll_ = now;
@@ -113,6 +129,7 @@ void TerminalConsole::pollKeys(KeyQueue& queue) {
 void TerminalConsole::waitForKeys(KeyQueue& queue) {
   while (queue.empty()) {
     throwIfClosed();
+    followStopAndContinue();
     followSizeChange();
     readKeys(queue, -1);
   }
@@ -120,8 +137,16 @@ void TerminalConsole::waitForKeys(KeyQueue& queue) {
 
 void TerminalConsole::beep() { writeAll(bell_); }
 
+// A stop asked for meanwhile is made at once; the wait goes on after it to its end.
 void TerminalConsole::sleepMilliseconds(unsigned milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    followStopAndContinue();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left <= 0) return;
+    const timespec timeout = {left / 1000, (left % 1000) * 1'000'000L};
+    ::ppoll(nullptr, 0, &timeout, resizes_.waitMask());
+  }
 }
 
 }  // namespace pasken

@@ -41,6 +41,7 @@ class TerminalConsole : public ConsoleDevice {
   // Follows a change of the terminal's size; true when that painted the screen anew.
   bool followSizeChange();
   void throwIfClosed() const;
+  void followStopAndContinue();
   void writeAll(std::string_view bytes);
 
   int input_;

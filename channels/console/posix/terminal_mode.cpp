@@ -15,6 +15,9 @@ int theDescriptor = -1;
 termios theSavedSettings;
 volatile sig_atomic_t theSettingsSaved = 0;
 volatile sig_atomic_t theEndRequested = 0;
+volatile sig_atomic_t theTerminalGone = 0;
+volatile sig_atomic_t theStopAsked = 0;
+volatile sig_atomic_t theContinued = 0;
 
 constexpr int endingSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
 constexpr int fatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
@@ -29,6 +32,11 @@ void onEndingSignal(int) {
   restoreSettings();
   theEndRequested = 1;
 }
+
+// A stop is made where the console next looks, with the terminal given back first and the
+// cursor below the program's rows; so is the repainting after a continue.
+void onStopSignal(int) { theStopAsked = 1; }
+void onContinueSignal(int) { theContinued = 1; }
 
 void onFatalSignal(int signal) {
   restoreSettings();
@@ -54,27 +62,78 @@ termios rawSettings(termios settings) {
   return settings;
 }
 
+void enterRawMode() {
+  termios raw = rawSettings(theSavedSettings);
+  tcsetattr(theDescriptor, TCSANOW, &raw);
+}
+
+// The terminal's own settings as they are now: the user or the shell may have changed them
+// while the program was stopped.
+void saveSettings() {
+  termios settings;
+  if (tcgetattr(theDescriptor, &settings) != 0) return;
+  theSettingsSaved = 0;  // no handler restores half of them meanwhile
+  theSavedSettings = settings;
+  theSettingsSaved = 1;
+}
+
 }  // namespace
 
 TerminalMode::TerminalMode(int descriptor) {
   theDescriptor = descriptor;
-  if (tcgetattr(descriptor, &theSavedSettings) != 0) return;
-  theSettingsSaved = 1;
+  saveSettings();
+  if (!theSettingsSaved) return;
   for (int signal : endingSignals) install(signal, onEndingSignal);
   for (int signal : fatalSignals) install(signal, onFatalSignal);
+  install(SIGTSTP, onStopSignal);
+  install(SIGCONT, onContinueSignal);
   static bool restoredAtExit = false;
   if (!restoredAtExit) restoredAtExit = std::atexit(restoreSettings) == 0;
-  termios raw = rawSettings(theSavedSettings);
-  tcsetattr(descriptor, TCSANOW, &raw);
+  enterRawMode();
 }
 
 TerminalMode::~TerminalMode() {
   restoreSettings();
   theSettingsSaved = 0;
+  install(SIGTSTP, SIG_DFL);
+  install(SIGCONT, SIG_DFL);
 }
 
 bool TerminalMode::endRequested() { return theEndRequested != 0; }
 
-void TerminalMode::noteTerminalGone() { theEndRequested = 1; }
+void TerminalMode::noteTerminalGone() {
+  theTerminalGone = 1;
+  theEndRequested = 1;
+}
+
+bool TerminalMode::terminalGone() { return theTerminalGone != 0; }
+
+TerminalMode::Pause TerminalMode::takePause() {
+  if (theStopAsked) {
+    theStopAsked = 0;
+    theContinued = 0;
+    return Pause::stopAsked;
+  }
+  if (theContinued) {
+    theContinued = 0;
+    return Pause::continued;
+  }
+  return Pause::none;
+}
+
+// As SIGTSTP's own action stops the process: the stop comes with the signal sent again, which
+// the shell sees. In a process group that no shell controls the system lets the process go
+// on instead, as it does for a stop typed there.
+void TerminalMode::stopProcess() {
+  restoreSettings();
+  install(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  install(SIGTSTP, onStopSignal);
+  theContinued = 0;
+  saveSettings();
+  enterRawMode();
+}
+
+void TerminalMode::resumeRawMode() { enterRawMode(); }
 
 }  // namespace pasken

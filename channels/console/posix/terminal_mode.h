@@ -1,7 +1,9 @@
 // The terminal's raw mode while the main window runs in it: every key reaches the program as
 // it is typed (Ctrl+C included, no signal), nothing is echoed, output goes out unchanged. The
 // terminal's own settings come back on every way out: the end of the mode, exit, a fatal
-// signal, and the signals that end the program.
+// signal, and the signals that end the program; and while the program is stopped (SIGTSTP:
+// kill -TSTP, or the shell's suspend), as terminal programs give them back, raw mode coming
+// again when it continues.
 #pragma once
 
 namespace pasken {
@@ -19,6 +21,19 @@ class TerminalMode {
   static bool endRequested();
   // Records that the terminal has gone (end of input, or EIO on it).
   static void noteTerminalGone();
+  // True once it has: nothing written reaches it any more.
+  static bool terminalGone();
+
+  // What came since the last call: a stop asked for (SIGTSTP), or the process continued
+  // (SIGCONT) after a stop that it could not handle itself (SIGSTOP).
+  enum class Pause { none, stopAsked, continued };
+  static Pause takePause();
+  // Gives the terminal its own settings back and stops the process as SIGTSTP does; once the
+  // process continues, takes the terminal's settings as they are then and puts it into raw
+  // mode again.
+  void stopProcess();
+  // Puts the terminal into raw mode again, after others may have changed its settings.
+  void resumeRawMode();
 };
 
 }  // namespace pasken

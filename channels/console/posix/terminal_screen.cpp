@@ -73,7 +73,6 @@ std::string TerminalScreen::show(std::string_view text) {
     i += length;
   }
   endRun();
-  if (!text.empty()) atLineStart_ = text.back() == lineFeedByte;
   return shown;
 }
 
@@ -134,7 +133,6 @@ std::string TerminalScreen::moveCursor(const TextGrid& grid, int rowsDown) {
   const std::string sequence = rowsDown < 0 ? up(-rowsDown) : down(rowsDown);
   cursorRow_ = target;
   column_ = grid.cursor().column;
-  atLineStart_ = false;
   return sequence + cursorToColumn(column_);
 }
 
@@ -157,7 +155,6 @@ std::string TerminalScreen::paintRows(const TextGrid& grid, int first, int last)
   const int rowsUp = last - cursor.row;
   cursorRow_ -= rowsUp;
   column_ = cursor.column;
-  atLineStart_ = false;
   return painted + up(rowsUp) + cursorToColumn(cursor.column);
 }
 
@@ -183,7 +180,6 @@ std::string TerminalScreen::reachBelow(const TextGrid& grid, int rowsBelowLast) 
     sequence += newRow() + paintRow(grid, row);
   }
   column_ = grid.cursor().column;
-  atLineStart_ = false;
   return sequence + cursorToColumn(column_);
 }
 
@@ -252,6 +248,14 @@ std::string TerminalScreen::resize(const TextGrid& grid, TerminalSize size) {
   }
   keepRowsOnScreen();
   return painted;
+}
+
+std::string TerminalScreen::leave() {
+  const int lowest = static_cast<int>(rows_.size()) - 1;
+  std::string sequence = down(lowest - cursorRow_);
+  cursorRow_ = lowest;
+  if (column_ > 0 || rows_[cursorRow_].shown > 0) sequence += newRow();
+  return sequence;
 }
 
 std::string TerminalScreen::repaintHere(const TextGrid& grid) {

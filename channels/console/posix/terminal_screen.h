@@ -55,7 +55,9 @@ class TerminalScreen {
   // after others wrote to the terminal (the shell, while the program was stopped).
   std::string repaintHere(const TextGrid& grid);
 
-  bool atLineStart() const { return atLineStart_; }
+  // The bytes that put the cursor at the start of a line of its own below the program's rows,
+  // for what others write after them (the shell's prompt when the program ends or stops).
+  std::string leave();
 
  private:
   // A row of the screen known to show a row of the grid: the cells written on it, never
@@ -104,7 +106,6 @@ class TerminalScreen {
   // not known, so the first is the row the program began on.
   std::vector<ScreenRow> rows_{1};
   int cursorRow_ = 0;
-  bool atLineStart_ = true;
 };
 
 }  // namespace pasken
