@@ -80,9 +80,64 @@ std::size_t lineAt(std::string_view text, const std::vector<char>& buffer, const
   return static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n')) + 1;
 }
 
+// The parser descends one call a level of elements, so a text nested many thousand deep would
+// overflow the stack. OMM nests seven deep (ndm, omm, body, segment, data, meanElements, a
+// keyword); this many levels is taken as more than any element data.
+constexpr int deepestNesting = 64;
+
+// Whether the elements of `text` nest deeper than `deepest`, counting start tags that are not
+// empty-element tags against end tags; comments, CDATA sections, processing instructions and
+// declarations are passed over, and so are quoted attribute values. Malformed text is left to
+// the parser.
+bool nestsDeeperThan(std::string_view text, int deepest) {
+  int depth = 0;
+  std::size_t i = 0;
+  const auto skipPast = [&](std::string_view end) {
+    const auto found = text.find(end, i);
+    i = found == std::string_view::npos ? text.size() : found + end.size();
+  };
+  while ((i = text.find('<', i)) != std::string_view::npos) {
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with("<!--")) {
+      skipPast("-->");
+    } else if (rest.starts_with("<![CDATA[")) {
+      skipPast("]]>");
+    } else if (rest.starts_with("<?")) {
+      skipPast("?>");
+    } else if (rest.starts_with("<!")) {
+      skipPast(">");
+    } else if (rest.starts_with("</")) {
+      --depth;
+      skipPast(">");
+    } else {
+      // A start tag: to its '>' outside quoted values; "/>" ends an empty element.
+      char quote = 0;
+      std::size_t j = i + 1;
+      for (; j < text.size(); ++j) {
+        const char c = text[j];
+        if (quote != 0) {
+          if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+          quote = c;
+        } else if (c == '>') {
+          break;
+        }
+      }
+      if (j == text.size() || text[j - 1] != '/') ++depth;
+      if (depth > deepest) return true;
+      i = j;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<OrbitalElements> readOmmXml(std::string_view text, const std::string& fileName) {
+  if (nestsDeeperThan(text, deepestNesting)) {
+    fail(fileName, "the XML nests its elements more than " + std::to_string(deepestNesting) +
+                       " deep, which no element data does");
+  }
   // The parser works in place, on a terminated copy.
   std::vector<char> buffer(text.begin(), text.end());
   buffer.push_back('\0');

@@ -133,6 +133,12 @@ const std::string csvIss =
     "ISS (ZARYA),1998-067A,2018-01-20T21:33:14.841216,15.5419008,.0003646,51.6424,32.9776,"
     "28.7227,39.5332,0,U,25544,999,9561,.3855E-4,.2078E-4,0\r\n";
 
+std::string repeated(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
 class MalformedOmm : public ::testing::TestWithParam<BadRecord> {};
 
 TEST_P(MalformedOmm, EndsTheRunWithOneLineNamingTheRecordAndWritesNothing) {
@@ -182,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "sats.json: record 1: not an object of OMM keywords"},
         BadRecord{"XML not valid", "sats.xml", "<?xml version=\"1.0\"?>\n<ndm>\n<omm>\n</ndm>\n",
                   "sats.xml:4: not valid XML: invalid closing tag name"},
+        BadRecord{"XML nested too deep for the parser", "sats.xml",
+                  "<ndm>" + repeated("<a>", 200000) + repeated("</a>", 200000) + "</ndm>",
+                  "sats.xml: the XML nests its elements more than 64 deep, which no element "
+                  "data does"},
         BadRecord{"XML of another kind", "sats.xml", "<opm></opm>",
                   "sats.xml: the XML is neither an <ndm> nor an <omm>"},
         BadRecord{"KVN line without a value", "sats.kvn",
