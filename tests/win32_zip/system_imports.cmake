@@ -7,7 +7,7 @@ if(NOT programs)
   message(FATAL_ERROR "no program in ${FOLDER}")
 endif()
 set(system_dlls advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll
-    ole32.dll shell32.dll user32.dll winspool.drv)
+    ole32.dll shell32.dll user32.dll winhttp.dll winspool.drv)
 foreach(program IN LISTS programs)
   execute_process(COMMAND "${OBJDUMP}" -p "${program}" OUTPUT_VARIABLE dump RESULT_VARIABLE status)
   if(NOT status EQUAL 0)

@@ -46,14 +46,15 @@ bool hasCrLfLines(const std::string& text) {
   return !text.empty() && text.ends_with("\r\n");
 }
 
-// These and nothing else: no DLL, and no pasken-report.exe, a tool for Linux users.
-TEST(UnzippedPackage, HoldsTheProgramTheReadMeTheLicenceAndTheSample) {
+// These and nothing else: no DLL.
+TEST(UnzippedPackage, HoldsTheProgramsTheReadMeTheLicenceAndTheSample) {
   std::set<fs::path> others;
   for (const auto& entry : fs::recursive_directory_iterator(unzipped))
     others.insert(fs::relative(entry.path(), unzipped));
   for (const fs::path& file :
-       {fs::path(L"pasken.exe"), fs::path(L"はじめにお読みください.txt"), fs::path(L"LICENSE.txt"),
-        fs::path(L"sample"), fs::path(L"sample") / L"Satinfo.txt"})
+       {fs::path(L"pasken.exe"), fs::path(L"pasken-report.exe"), fs::path(L"station.qth"),
+        fs::path(L"はじめにお読みください.txt"), fs::path(L"LICENSE.txt"), fs::path(L"sample"),
+        fs::path(L"sample") / L"Satinfo.txt", fs::path(L"sample") / L"amateur-2018-01.txt"})
     EXPECT_EQ(others.erase(file), 1u) << file.string();
   for (const fs::path& other : others) ADD_FAILURE() << "also " << other.string();
   EXPECT_EQ(bytesOf(unzipped / L"sample" / L"Satinfo.txt"),
@@ -68,6 +69,7 @@ TEST(UnzippedPackage, ReadMeIsShiftJisForNotepad) {
   EXPECT_TRUE(hasCrLfLines(readMe));
   for (const char* part :
        {"Satinfo.txt", "Pasken.txt", "work.dat", "「作業フォルダー」", "ショートカット",
+        "pasken-report.exe --qth station.qth --fetch", "%LOCALAPPDATA%\\pasken", "2 時間に 1 回",
         "無視する最大仰角の値は ?", "プリンタに出力しますか？ [Y/N]?",
         "ファイルに出力しますか？ [Y/N]?", "LICENSE.txt", "MIT ライセンス"})
     EXPECT_NE(readMe.find(sjis(part)), std::string::npos) << part;
@@ -169,6 +171,51 @@ TEST(UnzippedProgram, TurnsTheSampleIntoItsTimetable) {
                                   expectedRows("passes-10sats-2days.tsv", report, 10)));
   EXPECT_EQ(bytesOf(work / L"Satinfo.txt"), "");
   EXPECT_FALSE(fs::exists(work / L"work.dat"));
+}
+
+// Runs `commandLine` in `folder` as a shortcut whose working folder it is would, without a
+// console window, and returns its exit status.
+DWORD runIn(const fs::path& folder, std::wstring commandLine) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                      nullptr, folder.c_str(), &startup, &process))
+    return static_cast<DWORD>(-1);
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD status = 0;
+  GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return status;
+}
+
+// The read-me's way without a tracking program: the unpacked pasken-report.exe, in the
+// working folder with the read-me's station file, makes Satinfo.txt from the sample element
+// sets, and the unpacked pasken.exe turns it into the sample report's timetable.
+TEST(UnzippedProgram, ReportProgramMakesTheReportThatPaskenReads) {
+  const fs::path work = unzipped.parent_path() / L"自分の予報";
+  fs::remove_all(work);
+  fs::create_directory(work);
+  fs::copy_file(unzipped / L"station.qth", work / L"station.qth");
+  EXPECT_EQ(bytesOf(work / L"station.qth"),
+            "[QTH]\r\nLOCATION=Tokyo\r\nLAT=35.68\r\nLON=139.77\r\nALT=40\r\n");
+  const fs::path elements = unzipped / L"sample" / L"amateur-2018-01.txt";
+  EXPECT_EQ(runIn(work, L"\"" + (unzipped / L"pasken-report.exe").wstring() +
+                            L"\" --qth station.qth --start \"2018-01-21 00:00\" \"" +
+                            elements.wstring() + L"\""),
+            0u);
+  const std::string report = bytesOf(work / L"Satinfo.txt");
+  ASSERT_TRUE(hasCrLfLines(report));
+
+  PaskenWindow pasken(program.wstring(), work.wstring());
+  ASSERT_TRUE(pasken.answerQuestions({"10", "N", "Y"}));
+  EXPECT_EQ(pasken.exitStatus(), 0u);
+  const std::string sample = bytesOf(unzipped / L"sample" / L"Satinfo.txt");
+  EXPECT_EQ(bytesOf(work / L"Pasken.txt"),
+            expectedTimetableFile(reportLines(sample)[0],
+                                  expectedRows("passes-10sats-2days.tsv", sample, 10)));
+  EXPECT_EQ(bytesOf(work / L"Satinfo.txt"), "");
 }
 
 }  // namespace
