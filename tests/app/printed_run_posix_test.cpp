@@ -17,6 +17,8 @@
 #include "tests/support/posix/printed_pdf.h"
 #include "tests/support/posix/private_print_server.h"
 #include "tests/support/posix/shell_command.h"
+#include "tests/support/posix/iconv_text.h"
+#include "tests/support/shift_jis.h"
 #include "tests/support/timetable_expectation.h"
 #include "tests/support/transcript.h"
 

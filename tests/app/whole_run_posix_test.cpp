@@ -8,6 +8,7 @@
 #include "tests/support/posix/in_process_run.h"
 #include "tests/support/posix/pasken_run.h"
 #include "tests/support/report_lines.h"
+#include "tests/support/shift_jis.h"
 #include "tests/support/timetable_expectation.h"
 #include "tests/support/transcript.h"
 

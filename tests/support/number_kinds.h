@@ -12,18 +12,6 @@ inline constexpr NumberKind single = NumberKind::single;
 inline constexpr NumberKind double_ = NumberKind::double_;
 }  // namespace numberKinds
 
-inline const char* kindName(NumberKind kind) {
-  switch (kind) {
-    case NumberKind::int16:
-      return "int16";
-    case NumberKind::int32:
-      return "int32";
-    case NumberKind::single:
-      return "single";
-    case NumberKind::double_:
-      return "double";
-  }
-  return "?";
-}
+const char* kindName(NumberKind kind);
 
 }  // namespace pasken::test

@@ -6,62 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/shift_jis.h"
-
 namespace pasken::test {
 
 inline const std::string crLf = "\r\n";
 
-inline std::string expectedHeadingLine1() {
-  return sjis("                        ┌見え始め:AOS┐┌最大仰角時:TCA ┐ ┌見え終り:LOS┐");
-}
-inline std::string expectedHeadingLine2() {
-  return sjis("       衛星名    日  付  日本時間  方角 日本時間  方角 仰角  日本時間  方角");
-}
+std::string expectedHeadingLine1();
+std::string expectedHeadingLine2();
 
 // An empty line of the timetable, as the file writes it.
-inline std::string fileEmptyLines(int count) {
-  std::string lines;
-  for (int n = 0; n < 2 * count; ++n) lines += crLf;
-  return lines;
-}
+std::string fileEmptyLines(int count);
 
-inline std::string expectedPageLine(int page, const std::string& reportFirstLine) {
-  if (page == 1) return reportFirstLine + " - 1 -";
-  return std::string(73, ' ') + "- " + std::to_string(page) + " -";
-}
+std::string expectedPageLine(int page, const std::string& reportFirstLine);
 
-inline std::string expectedTimetableFile(const std::string& reportFirstLine,
-                                         const std::vector<std::string>& rows) {
-  std::string file;
-  for (std::size_t n = 0; n < rows.size(); ++n) {
-    if (n % 29 == 0) {
-      const int page = int(n / 29) + 1;
-      if (page > 1) file += "\f";
-      file += fileEmptyLines(2) + expectedPageLine(page, reportFirstLine) + crLf +
-              fileEmptyLines(1) + expectedHeadingLine1() + crLf + expectedHeadingLine2() + crLf +
-              fileEmptyLines(1);
-    }
-    file += rows[n] + crLf + fileEmptyLines(1);
-  }
-  return file + "\x1A";
-}
+std::string expectedTimetableFile(const std::string& reportFirstLine,
+                                  const std::vector<std::string>& rows);
 
 // The lines of printed page `page` (from 1) down to its last row; empty lines are empty.
-inline std::vector<std::string> expectedPrintedPage(int page, const std::string& reportFirstLine,
-                                                    const std::vector<std::string>& rows) {
-  std::vector<std::string> lines = {"",
-                                    "",
-                                    expectedPageLine(page, reportFirstLine),
-                                    "",
-                                    expectedHeadingLine1(),
-                                    expectedHeadingLine2()};
-  const std::size_t first = std::size_t(page - 1) * 29;
-  for (std::size_t n = first; n < rows.size() && n < first + 29; ++n) {
-    lines.push_back("");
-    lines.push_back(rows[n]);
-  }
-  return lines;
-}
+std::vector<std::string> expectedPrintedPage(int page, const std::string& reportFirstLine,
+                                             const std::vector<std::string>& rows);
 
 }  // namespace pasken::test

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/pasken_process.h"
@@ -12,6 +11,7 @@
 #include "tests/support/posix/terminal_run.h"
 #include "tests/support/realistic_report.h"
 #include "tests/support/timetable_expectation.h"
+#include "tests/support/transcript.h"
 
 namespace pasken::test {
 namespace {
@@ -356,11 +356,8 @@ TEST(PaskenInTerminal, CtrlCWhileTheProgramWorksEndsTheRunAfterAKey) {
   run.answer(fileQuestion, "Y");
   run.terminal().press({"C-c"});
   ASSERT_TRUE(run.terminal().waitForText(pressAnyKey)) << run.terminal().screenText();
-  std::smatch step;
-  std::string screen = run.terminal().screenText();
-  ASSERT_TRUE(std::regex_search(screen, step, std::regex("中断しました PASKEN\\[([0-9]+)行\\]")))
-      << screen;
-  EXPECT_GE(std::stoi(step[1]), 21) << screen;  // past the questions: in the work
+  const std::string screen = run.terminal().screenText();
+  EXPECT_GE(pausedAtStep(screen), 21) << screen;  // past the questions: in the work
   run.expectEndAfterAKey(2, report);
 }
 

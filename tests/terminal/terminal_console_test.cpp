@@ -3,10 +3,10 @@
 #include <signal.h>
 
 #include <chrono>
-#include <regex>
 #include <thread>
 
 #include "tests/support/posix/terminal_run.h"
+#include "tests/support/transcript.h"
 
 namespace pasken::test {
 namespace {
@@ -394,8 +394,9 @@ TEST(TerminalConsole, CtrlCWhileTheProgramWorksInterruptsAtAStatement) {
   terminal.press({"C-c"});
   ASSERT_TRUE(terminal.waitForText(pressAnyKey)) << terminal.screenText();
   std::string pause = lineWith(terminal.screenText(), "中断しました");
-  EXPECT_TRUE(std::regex_match(pause, std::regex("中断しました PASKEN\\[1[0-9][0-9]行\\]")))
-      << pause;
+  const int step = pausedAtStep(pause);
+  EXPECT_TRUE(step >= 100 && step <= 199) << pause;
+  EXPECT_EQ(pause, "中断しました PASKEN[" + std::to_string(step) + "行]");
   terminal.press({"Enter"});
   ASSERT_TRUE(probe.waitForEnd()) << terminal.screenText();
   EXPECT_EQ(probe.exitStatus(), 2);

@@ -15,6 +15,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/support/timetable_expectation.h"
 #include "tests/support/win32/pasken_window.h"
+#include "tests/support/win32/wide_text.h"
 
 namespace pasken {
 namespace {

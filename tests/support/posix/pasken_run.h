@@ -2,18 +2,9 @@
 // input (pipe mode), no printer reachable, and a UTF-8 locale for the transcript.
 #pragma once
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "tests/support/temporary_folder.h"
-
-extern char** environ;
 
 namespace pasken::test {
 
@@ -29,23 +20,7 @@ enum class Printer {
 };
 
 // The child's environment: ours in a UTF-8 locale, with the printer settings `printer` says.
-inline std::vector<std::string> childEnvironment(const std::filesystem::path& folder,
-                                                 Printer printer) {
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable; ++variable) {
-    const std::string entry = *variable;
-    const std::string name = entry.substr(0, entry.find('='));
-    const bool printerSetting = name == "PRINTER" || name == "LPDEST" || name == "CUPS_SERVER";
-    if ((printerSetting && printer == Printer::none) || name == "LANG" || name == "LANGUAGE" ||
-        name.rfind("LC_", 0) == 0)
-      continue;
-    environment.push_back(entry);
-  }
-  environment.push_back("LC_ALL=C.UTF-8");
-  if (printer == Printer::none)
-    environment.push_back("CUPS_SERVER=" + (folder / "no-cups-here.sock").string());
-  return environment;
-}
+std::vector<std::string> childEnvironment(const std::filesystem::path& folder, Printer printer);
 
 // How a run starts the program besides its folder and answers: the arguments after the
 // program's name, and settings ("NAME=value") that replace those of childEnvironment.
@@ -56,50 +31,7 @@ struct Invocation {
 
 // Runs pasken in `folder` with `answers` as its standard input.
 // The answers and the output streams live beside the folder, not in it.
-inline RunResult runPasken(const std::filesystem::path& folder, const std::string& answers,
-                           Printer printer = Printer::none, const Invocation& invocation = {}) {
-  const std::string input = folder.string() + ".answers";
-  const std::string output = folder.string() + ".stdout";
-  const std::string errors = folder.string() + ".stderr";
-  writeFileBytes(input, answers);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-
-  std::vector<std::string> environment = childEnvironment(folder, printer);
-  for (const std::string& setting : invocation.environment) {
-    const std::string name = setting.substr(0, setting.find('=') + 1);
-    std::erase_if(environment, [&](const std::string& entry) { return entry.starts_with(name); });
-    environment.push_back(setting);
-  }
-  std::vector<char*> environmentPointers;
-  for (std::string& entry : environment) environmentPointers.push_back(entry.data());
-  environmentPointers.push_back(nullptr);
-  std::string program = PASKEN_EXECUTABLE;
-  std::vector<std::string> argumentStrings = invocation.arguments;
-  std::vector<char*> arguments{program.data()};
-  for (std::string& argument : argumentStrings) arguments.push_back(argument.data());
-  arguments.push_back(nullptr);
-
-  RunResult result;
-  pid_t child = 0;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(),
-                  environmentPointers.data()) == 0) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  result.transcript = fileBytes(output);
-  result.standardError = fileBytes(errors);
-  std::filesystem::remove(input);
-  std::filesystem::remove(output);
-  std::filesystem::remove(errors);
-  return result;
-}
+RunResult runPasken(const std::filesystem::path& folder, const std::string& answers,
+                    Printer printer = Printer::none, const Invocation& invocation = {});
 
 }  // namespace pasken::test

@@ -3,12 +3,8 @@
 #pragma once
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
-
-#include "tests/support/posix/private_print_server.h"
-#include "tests/support/posix/shell_command.h"
 
 namespace pasken::test {
 
@@ -30,28 +26,9 @@ struct PdfWord {
 };
 
 // The words of a PDF with the top-left corners of their boxes, in points.
-inline std::vector<PdfWord> wordsOf(const std::filesystem::path& pdf) {
-  const std::string boxes = commandOutput("pdftotext -bbox '" + pdf.string() + "' -");
-  static const std::regex pattern(
-      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
-  std::vector<PdfWord> words;
-  int page = 0;
-  for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), pattern);
-       it != std::sregex_iterator(); ++it) {
-    const std::smatch& match = *it;
-    if (match.str(0) == "<page ") {
-      ++page;
-      continue;
-    }
-    words.push_back({page, std::stod(match.str(1)), std::stod(match.str(2)), match.str(3)});
-  }
-  return words;
-}
+std::vector<PdfWord> wordsOf(const std::filesystem::path& pdf);
 
 // Whether pdffonts lists a Mincho face (IPAMincho, or MS-Mincho for "ＭＳ 明朝") that is embedded.
-inline bool embedsMincho(const std::string& pdffontsOutput) {
-  static const std::regex embeddedMincho(R"re(\n\S*Mincho\S*\s+CID TrueType\s+\S+\s+yes )re");
-  return std::regex_search(pdffontsOutput, embeddedMincho);
-}
+bool embedsMincho(const std::string& pdffontsOutput);
 
 }  // namespace pasken::test

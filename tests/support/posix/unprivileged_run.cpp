@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "tests/support/temporary_folder.h"
+
 namespace pasken::test {
 
 namespace {

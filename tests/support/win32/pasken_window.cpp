@@ -10,6 +10,7 @@
 #include "channels/text/charset_conversion.h"
 #include "tests/support/shift_jis.h"
 #include "tests/support/win32/painted_window.h"
+#include "tests/support/win32/wide_text.h"
 
 namespace pasken::test {
 
