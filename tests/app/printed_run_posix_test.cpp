@@ -11,14 +11,15 @@
 #include <tuple>
 
 #include "tests/support/generated_report.h"
+#include "tests/support/posix/iconv_text.h"
 #include "tests/support/posix/in_process_run.h"
 #include "tests/support/posix/pasken_process.h"
 #include "tests/support/posix/pasken_run.h"
 #include "tests/support/posix/printed_pdf.h"
 #include "tests/support/posix/private_print_server.h"
 #include "tests/support/posix/shell_command.h"
-#include "tests/support/posix/iconv_text.h"
 #include "tests/support/shift_jis.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/timetable_expectation.h"
 #include "tests/support/transcript.h"
 

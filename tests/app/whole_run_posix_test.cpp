@@ -234,6 +234,20 @@ TEST_F(WholeRun, ReportsATimetableFileThatCannotBeWrittenOnce) {
   expectReportKept(exampleReport);
 }
 
+// The handler takes the first error of a run and no other: the print that fails without a
+// printer is reported and the run goes on to the file; the file that then cannot be written is
+// an error that no handler takes, and the run ends at once with the report kept.
+TEST_F(WholeRun, TakesOnlyTheFirstErrorOfARun) {
+  give("Satinfo.txt", exampleReport);
+  fs::create_directory(path("Pasken.txt"));
+  const InProcessRun result = run("10\nY\nY\n\n\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.transcript, openingTranscript("10", "Y", "Y") + orderingTranscript +
+                                   errorLineTranscript(53, 191) + untrappedTranscript(75, 214));
+  EXPECT_EQ(bytes("Satinfo.txt"), exampleReport);
+  EXPECT_TRUE(fs::is_directory(path("Pasken.txt")));
+}
+
 // A report that ended inside a group leaves the handler busy: the next error is untrapped, and
 // the run ends at once, leaving the work file and the report as they are.
 TEST_F(WholeRun, EndsAtTheFirstErrorAfterAReportThatEndedInsideAGroup) {

@@ -9,6 +9,7 @@
 #include "tests/faults/faulty_disk.h"
 #include "tests/support/posix/in_process_run.h"
 #include "tests/support/report_lines.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/transcript.h"
 
 namespace pasken {

@@ -11,6 +11,7 @@
 #include "tests/faults/small_disk.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/pasken_run.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/timetable_expectation.h"
 #include "tests/support/transcript.h"
 

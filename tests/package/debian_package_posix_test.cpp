@@ -12,6 +12,7 @@
 #include "tests/support/posix/shell_command.h"
 #include "tests/support/posix/unprivileged_run.h"
 #include "tests/support/realistic_report.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/transcript.h"
 
 namespace pasken {

@@ -48,16 +48,6 @@ TEST(Messages, AreTheShiftJisBytesOfTheirText) {
   }
 }
 
-TEST(Messages, HeadingLinesAndCompassNamesHaveTheirByteWidths) {
-  EXPECT_EQ(message::headingLine1.size(), 76u);
-  EXPECT_EQ(message::headingLine2.size(), 75u);
-  for (std::string_view name :
-       {message::northEast, message::east, message::southEast, message::south, message::southWest,
-        message::west, message::northWest, message::north}) {
-    EXPECT_EQ(name.size(), 4u);
-  }
-}
-
 TEST(Messages, BannerVersionLineBeginsWithNineBlanksAndTheVersion) {
   EXPECT_EQ(message::bannerVersion.substr(0, 16), "         ver 2.0");
   EXPECT_LE(message::bannerVersion.size(), 59u) << "the longest window line";

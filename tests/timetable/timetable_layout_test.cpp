@@ -76,6 +76,32 @@ TEST(BuildTimetableRow, StandsUnderTheHeadingWords) {
   EXPECT_EQ(row.substr(54, 3), " 41");
 }
 
+// Every compass name is as wide as the column it fills: whatever the directions of a pass,
+// the times, the elevation and the directions after them stay under their headings.
+TEST(BuildTimetableRow, EveryCompassNameKeepsTheColumnsAfterIt) {
+  const struct {
+    const char* azimuth;
+    const char* name;
+  } directions[] = {{"  0", "北  "}, {" 45", "北東"}, {" 90", "東  "}, {"135", "南東"},
+                    {"180", "南  "}, {"225", "南西"}, {"270", "西  "}, {"315", "北西"}};
+  for (const auto& direction : directions) {
+    SCOPED_TRACE(direction.azimuth);
+    std::string record = exampleRecord();
+    // The azimuth fields of the AOS, the TCA and the LOS, from bytes 29, 100 and 171.
+    for (std::size_t azimuthField : {28, 99, 170})
+      record.replace(azimuthField, 3, direction.azimuth);
+    const std::string row = buildTimetableRow(record, printerRowSteps, recordStep).text();
+    EXPECT_EQ(row.size(), 76u);
+    EXPECT_EQ(row.substr(25, 8), "21:03:45");
+    EXPECT_EQ(row.substr(35, 4), sjis(direction.name));
+    EXPECT_EQ(row.substr(40, 8), "21:09:10");
+    EXPECT_EQ(row.substr(50, 4), sjis(direction.name));
+    EXPECT_EQ(row.substr(54, 3), " 41");
+    EXPECT_EQ(row.substr(61, 8), "21:14:30");
+    EXPECT_EQ(row.substr(71, 4), sjis(direction.name));
+  }
+}
+
 TEST(BuildTimetableRow, EntersTheStepsOfItsSink) {
   std::vector<int> steps;
   buildTimetableRow(exampleRecord(), fileRowSteps, StepEntry(running, &steps));

@@ -12,16 +12,11 @@
 
 #include "tests/predict/fixture_reports.h"
 #include "tests/support/posix/in_process_run.h"
+#include "tests/support/posix/shell_command.h"
 #include "tests/support/temporary_folder.h"
 
 namespace pasken::test {
 namespace {
-
-std::string shellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 // Runs pasken-report in `folder` through the shell, in a UTF-8 locale; standard output and
 // error are kept beside the folder.

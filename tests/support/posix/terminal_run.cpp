@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "tests/support/temporary_folder.h"
+
 namespace pasken::test {
 
 std::string contentIfAny(const std::string& path) {
