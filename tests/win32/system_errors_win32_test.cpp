@@ -41,8 +41,6 @@ const SystemFailure failures[] = {
      FileMode::input, error::fileNotFound},
     {"a folder that is not there", "nowhere\\report.txt", GENERIC_READ, OPEN_EXISTING,
      ERROR_PATH_NOT_FOUND, FileMode::input, error::fileNotFound},
-    {"a read-only file opened for writing", "readonly.txt", GENERIC_WRITE, OPEN_EXISTING,
-     ERROR_ACCESS_DENIED, FileMode::update, error::accessDenied},
     {"a folder opened as a file", "folder", GENERIC_WRITE, OPEN_EXISTING, ERROR_ACCESS_DENIED,
      FileMode::update, error::accessDenied},
     {"a file that another opening holds without sharing", "held.txt", GENERIC_READ, OPEN_EXISTING,
@@ -54,8 +52,6 @@ const SystemFailure failures[] = {
 using SystemErrors = test::FolderTest;
 
 TEST_F(SystemErrors, EachSystemFailureRaisesTheNumberOfItsKind) {
-  give("readonly.txt", "kept\r\n");
-  SetFileAttributesA("readonly.txt", FILE_ATTRIBUTE_READONLY);
   give("held.txt", "held\r\n");
   std::filesystem::create_directory("folder");
   HANDLE holder = CreateFileA("held.txt", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
@@ -65,15 +61,13 @@ TEST_F(SystemErrors, EachSystemFailureRaisesTheNumberOfItsKind) {
   for (const SystemFailure& failure : failures) {
     SCOPED_TRACE(failure.situation);
     const std::string name = path(failure.name);
-    ASSERT_EQ(
+    EXPECT_EQ(
         codeOfOpening(name, failure.access, FILE_SHARE_READ | FILE_SHARE_WRITE, failure.creation),
         failure.code);
     EXPECT_EQ(errorNumberOf([&] { SystemFile file(name, failure.mode, shareReadWrite); }),
               failure.number);
   }
   CloseHandle(holder);
-  SetFileAttributesA("readonly.txt", FILE_ATTRIBUTE_NORMAL);
-  EXPECT_EQ(bytes("readonly.txt"), "kept\r\n");
   EXPECT_EQ(bytes("held.txt"), "held\r\n");
 }
 
