@@ -13,6 +13,7 @@
 
 #include "fuzz/element_set_checks.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/line_variations.h"
 #include "predict/errors/report_error.h"
 #include "predict/inputs/element_set_reader.h"
 #include "predict/propagator/orbital_elements.h"
@@ -38,22 +39,6 @@ Reading readSets(std::string_view text) {
           "a bad element set is a data error, nothing else");
     return {{}, error.what()};
   }
-}
-
-// The text with `after` after each line of two bytes or more (a "1" or "2" alone is a name,
-// and with a blank after it the start of an element line) and `end` for each line end.
-std::string withLineEnds(std::string_view text, std::string_view after, std::string_view end) {
-  std::string result;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t newline = text.find('\n', start);
-    const std::size_t stop = newline == std::string_view::npos ? text.size() : newline;
-    result.append(text.substr(start, stop - start));
-    if (stop - start >= 2) result.append(after);
-    if (newline != std::string_view::npos) result.append(end);
-    start = stop + 1;
-  }
-  return result;
 }
 
 // A text of plain lines: no CR, no byte-order mark, no line of blanks only, and no blank or
@@ -88,10 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!isPlainText(text)) return 0;
 
-  const Reading crlf = readSets(withLineEnds(text, "", "\r\n"));
+  const Reading crlf = readSets(eachLine(text, "", "\r\n"));
   check(crlf.error == reading.error && sameSets(crlf.sets, reading.sets),
         "CR LF line ends read as LF ones");
-  const Reading padded = readSets(withLineEnds(text, "   ", "\n"));
+  // Lines of two bytes or more: a "1" or "2" alone is a name, and with a blank after it the
+  // start of an element line.
+  const Reading padded = readSets(eachLine(text, "   ", "\n", 2));
   check(
       padded.error.has_value() == reading.error.has_value() && sameSets(padded.sets, reading.sets),
       "blanks after the last column change no set");
