@@ -303,6 +303,22 @@ INSTANTIATE_TEST_SUITE_P(
                                     "more than 5 redirects (a redirect loop?)"}),
     [](const auto& info) { return caseName(info.param.name); });
 
+// A file where the cache folder should be: the report is made all the same, and the next run
+// asks again, having nothing kept.
+TEST_F(ElementFetch, ACacheThatCannotBeWrittenCostsARequestNotTheReport) {
+  writeFileBytes(cacheHome_.string(), "not a folder");
+  for (int run = 1; run <= 2; ++run) {
+    const ReportRun fetched = fetch({server_.address()});
+    EXPECT_EQ(fetched.exitStatus, 0) << fetched.errors;
+    EXPECT_EQ(sectionsOfReport(fetched.report).size(), 10u);
+    EXPECT_TRUE(fetched.errors.starts_with(
+        "pasken-report: warning: the fetched data is not kept: cannot make the cache folder "))
+        << fetched.errors;
+    EXPECT_EQ(server_.requests().size(), static_cast<std::size_t>(run));
+  }
+  EXPECT_EQ(fileBytes(cacheHome_.string()), "not a folder");
+}
+
 TEST_F(ElementFetch, OfflineTheCacheServesWithItsAge) {
   ASSERT_EQ(fetch({server_.address()}).exitStatus, 0);
   const std::string address = server_.address();
