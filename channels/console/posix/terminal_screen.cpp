@@ -139,7 +139,9 @@ std::string TerminalScreen::moveCursor(const TextGrid& grid, int rowsDown) {
 std::string TerminalScreen::paintRow(const TextGrid& grid, int gridRow) {
   column_ = 0;
   rows_[cursorRow_].shown = 0;
-  return "\r" + show(withoutTrailingBlanks(grid.rowText(gridRow))) + capabilities_.eraseToLineEnd();
+  std::string painted = "\r";
+  painted += show(withoutTrailingBlanks(grid.rowText(gridRow)));
+  return painted + capabilities_.eraseToLineEnd();
 }
 
 std::string TerminalScreen::paintRows(const TextGrid& grid, int first, int last) {
@@ -162,7 +164,8 @@ std::string TerminalScreen::paintRows(const TextGrid& grid, int first, int last)
 // painted from that row down, as many as the screen shows.
 std::string TerminalScreen::reachAbove(const TextGrid& grid, int formerGridRow) {
   const int lowest = gridRowOf(formerGridRow, static_cast<int>(rows_.size()) - 1);
-  std::string sequence = "\r" + up(cursorRow_);
+  std::string sequence = "\r";
+  sequence += up(cursorRow_);
   cursorRow_ = 0;
   const int first = grid.cursor().row;
   const int last = std::min({lowest, first + size_.rows - 1, TextGrid::rows - 1});
@@ -241,7 +244,8 @@ std::string TerminalScreen::resize(const TextGrid& grid, TerminalSize size) {
     rows_.erase(rows_.begin(), rows_.begin() + plan.highestKept);
     cursorRow_ -= plan.highestKept;
     if (plan.paintFrom >= 0) {
-      painted = "\r" + up(plan.rowsUp);
+      painted.push_back('\r');
+      painted += up(plan.rowsUp);
       cursorRow_ = plan.paintFrom - plan.highestKept;
       painted += paintRows(grid, firstGridRow, lowestGridRow);
     }
