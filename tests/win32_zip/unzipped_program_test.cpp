@@ -14,6 +14,7 @@
 #include "tests/support/shift_jis.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/timetable_expectation.h"
+#include "tests/support/win32/console_program_run.h"
 #include "tests/support/win32/pasken_window.h"
 #include "tests/support/win32/wide_text.h"
 
@@ -174,23 +175,6 @@ TEST(UnzippedProgram, TurnsTheSampleIntoItsTimetable) {
   EXPECT_FALSE(fs::exists(work / L"work.dat"));
 }
 
-// Runs `commandLine` in `folder` as a shortcut whose working folder it is would, without a
-// console window, and returns its exit status.
-DWORD runIn(const fs::path& folder, std::wstring commandLine) {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                      nullptr, folder.c_str(), &startup, &process))
-    return static_cast<DWORD>(-1);
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD status = 0;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return status;
-}
-
 // The read-me's way without a tracking program: the unpacked pasken-report.exe, in the
 // working folder with the read-me's station file, makes Satinfo.txt from the sample element
 // sets, and the unpacked pasken.exe turns it into the sample report's timetable.
@@ -202,9 +186,9 @@ TEST(UnzippedProgram, ReportProgramMakesTheReportThatPaskenReads) {
   EXPECT_EQ(bytesOf(work / L"station.qth"),
             "[QTH]\r\nLOCATION=Tokyo\r\nLAT=35.68\r\nLON=139.77\r\nALT=40\r\n");
   const fs::path elements = unzipped / L"sample" / L"amateur-2018-01.txt";
-  EXPECT_EQ(runIn(work, L"\"" + (unzipped / L"pasken-report.exe").wstring() +
-                            L"\" --qth station.qth --start \"2018-01-21 00:00\" \"" +
-                            elements.wstring() + L"\""),
+  EXPECT_EQ(runConsoleProgramIn(work, L"\"" + (unzipped / L"pasken-report.exe").wstring() +
+                                          L"\" --qth station.qth --start \"2018-01-21 00:00\" \"" +
+                                          elements.wstring() + L"\""),
             0u);
   const std::string report = bytesOf(work / L"Satinfo.txt");
   ASSERT_TRUE(hasCrLfLines(report));

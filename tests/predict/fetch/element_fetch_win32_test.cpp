@@ -16,6 +16,7 @@
 
 #include "tests/predict/fixture_reports.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/win32/console_program_run.h"
 
 namespace pasken::test {
 namespace {
@@ -93,22 +94,11 @@ class LoopbackSource {
 DWORD fetchReport(const fs::path& folder, const fs::path& localAppData,
                   const std::string& address) {
   SetEnvironmentVariableW(L"LOCALAPPDATA", localAppData.c_str());
-  std::wstring commandLine =
+  const std::wstring commandLine =
       L"\"" + fs::path(PASKEN_REPORT_EXECUTABLE).wstring() +
       L"\" --station Tokyo,35.68,139.77,40 --start \"2018-01-21 00:00\" --force --source " +
       fs::path(address).wstring();
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                      nullptr, folder.c_str(), &startup, &process))
-    return static_cast<DWORD>(-1);
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD status = 0;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return status;
+  return runConsoleProgramIn(folder, commandLine);
 }
 
 std::vector<fs::path> dataFilesIn(const fs::path& folder) {
