@@ -145,8 +145,14 @@ std::size_t TerminalKeyDecoder::decodeText(std::string_view bytes, KeyQueue& que
   const std::string cp932 = charsetToCp932(bytes.substr(0, complete), charset_);
   for (std::size_t at = 0; at < cp932.size();) {
     const std::size_t length = shiftJisCharacterLength(cp932, at);
-    queueKey(std::string_view(cp932).substr(at, length), queue);
-    at += length;
+    if (isShiftJisLeadByte(cp932[at]) && (length == 1 || !isShiftJisTrailByte(cp932[at + 1]))) {
+      // A Shift_JIS terminal's lead byte that no second byte follows: no character.
+      queueKey("?", queue);
+      at += 1;
+    } else {
+      queueKey(std::string_view(cp932).substr(at, length), queue);
+      at += length;
+    }
   }
   return complete;
 }

@@ -48,8 +48,10 @@ class Converter {
   }
 
   // Converts `text` to find the bytes at its end that iconv takes for the start of a character
-  // cut off (EINVAL); a byte that starts no character (EILSEQ) is stepped over.
-  std::size_t cutOffLength(std::string_view text) {
+  // cut off (EINVAL); a sequence that is no character (EILSEQ) is stepped over as convert()
+  // steps over it, so that the conversion of what comes before the cut meets the same
+  // sequences as that of the whole.
+  std::size_t cutOffLength(std::string_view text, std::size_t (*unitLength)(std::string_view)) {
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size();
     std::string converted;
@@ -58,8 +60,9 @@ class Converter {
       converted.clear();
       if (stop == EINVAL) return inLeft;
       if (stop == EILSEQ) {
-        ++in;
-        --inLeft;
+        const std::size_t skip = std::min(inLeft, unitLength(std::string_view(in, inLeft)));
+        in += skip;
+        inLeft -= skip;
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
       } else if (stop != E2BIG) {
         break;
@@ -85,8 +88,7 @@ class Converter {
 
 std::size_t cp932UnitLength(std::string_view text) { return shiftJisCharacterLength(text, 0); }
 
-// The length of the character that starts `text` when it is UTF-8, else one byte: a foreign
-// character set resumes after one byte, which is as good a guess as any.
+// The length of the UTF-8 character that starts `text`, as far as its bytes are there.
 std::size_t utf8UnitLength(std::string_view text) {
   unsigned char lead = text[0];
   std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
@@ -94,6 +96,9 @@ std::size_t utf8UnitLength(std::string_view text) {
   while (valid < length && valid < text.size() && (text[valid] & 0xC0) == 0x80) ++valid;
   return valid;
 }
+
+// A foreign character set resumes after one byte, which is as good a guess as any.
+std::size_t oneByte(std::string_view) { return 1; }
 
 std::string convert(std::string_view text, const std::string& to, const std::string& from,
                     std::size_t (*unitLength)(std::string_view)) {
@@ -117,6 +122,11 @@ std::string normalized(std::string_view charset) {
   return name;
 }
 
+// Where a sequence of `charset` that is no character ends.
+auto unitLengthOf(const std::string& charset) {
+  return normalized(charset) == "UTF8" ? utf8UnitLength : oneByte;
+}
+
 }  // namespace
 
 bool isShiftJisCharset(std::string_view charset) {
@@ -132,13 +142,23 @@ std::string cp932ToCharset(std::string_view cp932, const std::string& charset) {
 
 std::string charsetToCp932(std::string_view text, const std::string& charset) {
   if (isShiftJisCharset(charset)) return std::string(text);
-  return convert(text, shiftJis, charset, utf8UnitLength);
+  return convert(text, shiftJis, charset, unitLengthOf(charset));
 }
 
+// Shift_JIS by its structure, as the consoles take it in: a lead byte and a byte that can
+// follow it, or a byte alone.
 std::size_t cutOffCharacterLength(std::string_view text, const std::string& charset) {
+  if (isShiftJisCharset(charset)) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (!isShiftJisLeadByte(text[at])) continue;
+      if (at + 1 == text.size()) return 1;
+      if (isShiftJisTrailByte(text[at + 1])) ++at;
+    }
+    return 0;
+  }
   // To UTF-8, which has every character: only the source's own structure can stop iconv.
-  Converter converter("UTF-8", isShiftJisCharset(charset) ? shiftJis : charset);
-  return converter.valid() ? converter.cutOffLength(text) : 0;
+  Converter converter("UTF-8", charset);
+  return converter.valid() ? converter.cutOffLength(text, unitLengthOf(charset)) : 0;
 }
 
 }  // namespace pasken

@@ -158,11 +158,23 @@ TEST(TerminalKeys, APasteLongerThanTheQueueIsCutAtACharacter) {
   for (std::size_t at = 0; at + 1 < keys.size(); at += 2) EXPECT_EQ(keys[at], 0x82) << at;
 }
 
+// Its bytes pass through; a lead byte that no second byte follows is no character.
 TEST(TerminalKeys, AShiftJisTerminalTypesShiftJis) {
-  TerminalKeyDecoder decoder("SHIFT_JIS");
-  KeyQueue queue;
-  decoder.decode("\x82\xa0\x1b[D", queue);
-  EXPECT_EQ(drain(queue), (std::vector<int>{0x82, 0xA0, key::left}));
+  struct Case {
+    std::string bytes;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {"\x82\xa0\x1b[D", {0x82, 0xA0, key::left}},
+      {"\x82\r", {'?', key::enter}},
+      {"\x82 a", {'?', ' ', 'a'}},
+  };
+  for (const Case& c : cases) {
+    TerminalKeyDecoder decoder("SHIFT_JIS");
+    KeyQueue queue;
+    decoder.decode(c.bytes, queue);
+    EXPECT_EQ(drain(queue), c.keys) << c.bytes;
+  }
 }
 
 }  // namespace

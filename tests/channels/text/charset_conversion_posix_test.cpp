@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "channels/text/posix/charset_conversion_posix.h"
+
 namespace pasken {
 namespace {
 
@@ -19,6 +21,36 @@ TEST(CharsetConversion, ConvertsToOtherCharsets) {
   EXPECT_EQ(cp932ToCharset("\x82\xa0", "EUC-JP"), "\xa4\xa2");
   EXPECT_EQ(charsetToCp932("\xa4\xa2", "EUC-JP"), "\x82\xa0");
   EXPECT_EQ(cp932ToCharset("ab\x82\xa0", "ANSI_X3.4-1968"), "ab?");
+  // A byte that is no character takes none of the bytes after it along: EUC-JP's half-width
+  // ｱ (SS2 and its byte) comes whole after it.
+  EXPECT_EQ(charsetToCp932("\xff\x8e\xb1", "EUC-JP"), "?\xb1");
+}
+
+// The bytes at the end of a text that start a character whose other bytes have not come.
+TEST(CharsetConversion, FindsACharacterCutOffAtTheEnd) {
+  struct Case {
+    const char* charset;
+    std::string text;
+    std::size_t cutOff;
+  };
+  const Case cases[] = {
+      {"UTF-8", "a\xe3\x81", 2},
+      {"UTF-8", "a\xe3\x81\x82", 0},
+      {"UTF-8",
+       "\xe3\x81"
+       "a",
+       0},
+      {"UTF-8", "a\xff", 0},
+      {"EUC-JP", "\xa4", 1},
+      {"EUC-JP", "\xa4\xa2\x8f\xb0", 2},
+      {"SHIFT_JIS", "a\x82", 1},
+      {"SHIFT_JIS", "\x82\x82", 0},
+      {"SHIFT_JIS", "\x82\x82\x82", 1},
+      {"SHIFT_JIS", "\x82 \x82", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cutOffCharacterLength(c.text, c.charset), c.cutOff) << c.charset << " " << c.text;
+  }
 }
 
 }  // namespace
