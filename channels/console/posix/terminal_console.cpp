@@ -26,7 +26,11 @@ TerminalConsole::TerminalConsole(int input, int output, std::string charset,
       mode_(input),
       decoder_(charset),
       bell_(capabilities.bell()),
-      screen_(charset, std::move(capabilities), terminalSizeOf(output)) {}
+      screen_(charset, std::move(capabilities), terminalSizeOf(output)) {
+  pthread_sigmask(SIG_SETMASK, nullptr, &waitMask_);
+  ResizeWatch::letSizeChangeThrough(waitMask_);
+  TerminalMode::letStopSignalsThrough(waitMask_);
+}
 
 // However the program ends (a signal too), the shell's prompt comes on a line of its own.
 TerminalConsole::~TerminalConsole() {
@@ -72,8 +76,7 @@ void TerminalConsole::throwIfClosed() const {
 bool TerminalConsole::inputReady(int timeoutMilliseconds) {
   pollfd terminal = {input_, POLLIN, 0};
   timespec timeout = {timeoutMilliseconds / 1000, (timeoutMilliseconds % 1000) * 1'000'000L};
-  return ::ppoll(&terminal, 1, timeoutMilliseconds < 0 ? nullptr : &timeout, resizes_.waitMask()) >
-         0;
+  return ::ppoll(&terminal, 1, timeoutMilliseconds < 0 ? nullptr : &timeout, &waitMask_) > 0;
 }
 
 // A paste comes as one burst, which is read whole, so that a paste too long for the queue is
@@ -145,7 +148,7 @@ void TerminalConsole::sleepMilliseconds(unsigned milliseconds) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
     if (left <= 0) return;
     const timespec timeout = {left / 1000, (left % 1000) * 1'000'000L};
-    ::ppoll(nullptr, 0, &timeout, resizes_.waitMask());
+    ::ppoll(nullptr, 0, &timeout, &waitMask_);
   }
 }
 

@@ -51,6 +51,7 @@ class TerminalConsole : public ConsoleDevice {
   TerminalKeyDecoder decoder_;
   std::string bell_;
   TerminalScreen screen_;
+  sigset_t waitMask_;  // the signals that the waits let through: the size's and a stop's
   const TextGrid* grid_ = nullptr;  // the main window's, once it has shown anything
   using Clock = std::chrono::steady_clock;
   Clock::time_point lastPoll_;  // when pollKeys last asked the terminal

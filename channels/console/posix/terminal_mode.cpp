@@ -77,6 +77,16 @@ void saveSettings() {
   theSettingsSaved = 1;
 }
 
+// The signals of a stop, held back except while the console waits, as the size's is
+// (terminal_size.h), so that one that comes just before a wait still ends it.
+sigset_t stopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigaddset(&set, SIGCONT);
+  return set;
+}
+
 }  // namespace
 
 TerminalMode::TerminalMode(int descriptor) {
@@ -87,6 +97,8 @@ TerminalMode::TerminalMode(int descriptor) {
   for (int signal : fatalSignals) install(signal, onFatalSignal);
   install(SIGTSTP, onStopSignal);
   install(SIGCONT, onContinueSignal);
+  const sigset_t stops = stopSignals();
+  pthread_sigmask(SIG_BLOCK, &stops, &savedMask_);
   static bool restoredAtExit = false;
   if (!restoredAtExit) restoredAtExit = std::atexit(restoreSettings) == 0;
   enterRawMode();
@@ -94,9 +106,11 @@ TerminalMode::TerminalMode(int descriptor) {
 
 TerminalMode::~TerminalMode() {
   restoreSettings();
+  if (!theSettingsSaved) return;
   theSettingsSaved = 0;
   install(SIGTSTP, SIG_DFL);
   install(SIGCONT, SIG_DFL);
+  pthread_sigmask(SIG_SETMASK, &savedMask_, nullptr);
 }
 
 bool TerminalMode::endRequested() { return theEndRequested != 0; }
@@ -127,7 +141,12 @@ TerminalMode::Pause TerminalMode::takePause() {
 void TerminalMode::stopProcess() {
   restoreSettings();
   install(SIGTSTP, SIG_DFL);
+  // Let through, the stop stops at once, and the continue is noted before the signals are
+  // held back again: this is the continue of this stop.
+  const sigset_t stops = stopSignals();
+  pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
   raise(SIGTSTP);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
   install(SIGTSTP, onStopSignal);
   theContinued = 0;
   saveSettings();
@@ -135,5 +154,10 @@ void TerminalMode::stopProcess() {
 }
 
 void TerminalMode::resumeRawMode() { enterRawMode(); }
+
+void TerminalMode::letStopSignalsThrough(sigset_t& mask) {
+  sigdelset(&mask, SIGTSTP);
+  sigdelset(&mask, SIGCONT);
+}
 
 }  // namespace pasken

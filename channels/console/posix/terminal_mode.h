@@ -6,6 +6,8 @@
 // again when it continues.
 #pragma once
 
+#include <signal.h>
+
 namespace pasken {
 
 class TerminalMode {
@@ -34,6 +36,12 @@ class TerminalMode {
   void stopProcess();
   // Puts the terminal into raw mode again, after others may have changed its settings.
   void resumeRawMode();
+  // SIGTSTP and SIGCONT are held back while the mode lives, except while the console waits
+  // with a signal mask that this lets them through.
+  static void letStopSignalsThrough(sigset_t& mask);
+
+ private:
+  sigset_t savedMask_;
 };
 
 }  // namespace pasken

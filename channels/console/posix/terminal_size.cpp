@@ -32,8 +32,6 @@ ResizeWatch::ResizeWatch() {
   sigaction(SIGWINCH, &action, &savedAction_);  // no SA_RESTART: a wait wakes up
   const sigset_t sizeChange = onlySizeChange();
   pthread_sigmask(SIG_BLOCK, &sizeChange, &savedMask_);
-  waitMask_ = savedMask_;
-  sigdelset(&waitMask_, SIGWINCH);
 }
 
 ResizeWatch::~ResizeWatch() {

@@ -11,7 +11,8 @@ namespace pasken {
 TerminalSize terminalSizeOf(int descriptor);
 
 // SIGWINCH, noted while the watch lives. The signal is blocked except while the console waits
-// for keys with waitMask(), so that a change that comes just before a wait still ends it.
+// for keys with a signal mask that letSizeChangeThrough() made, so that a change that comes
+// just before a wait still ends it.
 class ResizeWatch {
  public:
   ResizeWatch();
@@ -21,12 +22,10 @@ class ResizeWatch {
 
   // True once after each change of the size (or several that came together).
   bool takeChange();
-  // The signal mask to wait with: the program's, with SIGWINCH let through.
-  const sigset_t* waitMask() const { return &waitMask_; }
+  static void letSizeChangeThrough(sigset_t& mask) { sigdelset(&mask, SIGWINCH); }
 
  private:
   sigset_t savedMask_;
-  sigset_t waitMask_;
   struct sigaction savedAction_;
 };
 
