@@ -1,11 +1,15 @@
 // pasken.exe's window as a user sees it: closing it at a question, and what it has painted (read
-// from its pixels) before and during its waits.
+// from its pixels) before and during its waits, at its first size, started minimized and made
+// smaller.
 #include "tests/support/win32/pasken_window.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/support/folder_test.h"
 #include "tests/support/generated_report.h"
@@ -50,25 +54,31 @@ TEST_F(PaskenWindowTest, ClosingTheWindowAtAQuestionEndsTheProgram) {
   EXPECT_FALSE(exists("Pasken.txt"));
 }
 
-// The completion line is on the screen during the three seconds the program waits after it:
-// painted while the work file is still there and the pass report not yet emptied, which the
-// end part after the wait does.
+// The completion line is on the screen, whole, during the three seconds the program waits after
+// it: painted while the work file is still there and the pass report not yet emptied, which the
+// end part after the wait does, from its first byte on and in a client area as wide as the
+// grid.
 TEST_F(PaskenWindowTest, TheCompletionLineIsPaintedBeforeTheWait) {
   give("Satinfo.txt", report);
   PaskenWindow pasken(folder.path());
   ASSERT_TRUE(answerOnScreen(pasken, {"0", "N", "Y"}));
   const std::string completion = sjis("      結果をカレントフォルダの Pasken.txt に出力しました");
   auto beforeTheEndPart = [&] { return exists("work.dat") && bytes("Satinfo.txt") == report; };
+  const GridFont font = windowFont(pasken.window());
   bool paintedBeforeTheEndPart = false;
+  bool paintedWhole = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (!paintedBeforeTheEndPart && pasken.running() &&
          std::chrono::steady_clock::now() < deadline) {
     const bool before = beforeTheEndPart();
-    const bool painted = findPaintedRow(paintedClientArea(pasken.window()), completion).has_value();
-    paintedBeforeTheEndPart = before && painted && beforeTheEndPart();
+    const Picture painted = paintedClientArea(pasken.window());
+    const std::optional<RowInView> row = findPaintedRow(painted, completion, font);
+    paintedBeforeTheEndPart = before && row && beforeTheEndPart();
+    paintedWhole = row && row->left == 0 && painted.width >= 80 * font.cell().width;
     if (!paintedBeforeTheEndPart) Sleep(20);
   }
   EXPECT_TRUE(paintedBeforeTheEndPart);
+  EXPECT_TRUE(paintedWhole);
   EXPECT_EQ(pasken.exitStatus(), 0u);
   EXPECT_EQ(bytes("Satinfo.txt"), "");
   EXPECT_FALSE(exists("work.dat"));
@@ -90,6 +100,56 @@ TEST_F(PaskenWindowTest, ThePauseAfterAnErrorIsInView) {
   EXPECT_EQ(pasken.exitStatus(), 1u);
   EXPECT_EQ(bytes("Satinfo.txt"), "");
   EXPECT_FALSE(exists("Pasken.txt"));
+}
+
+// Started minimized (as a shortcut set to 最小化 starts it), the window shows the question
+// once it is restored, without a key: from its first byte on, in view.
+TEST_F(PaskenWindowTest, StartedMinimizedItShowsTheQuestionWhenRestored) {
+  give("Satinfo.txt", report);
+  PaskenWindow pasken(folder.path(), SW_SHOWMINNOACTIVE);
+  const std::string question = sjis("      無視する最大仰角の値は ? ");
+  ASSERT_TRUE(pasken.waitForText(question));
+  EXPECT_TRUE(IsIconic(pasken.window()));
+  ShowWindow(pasken.window(), SW_RESTORE);
+  const std::optional<RowInView> shown = pasken.waitUntilPainted(question);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->left, 0);
+  pasken.close();
+  EXPECT_EQ(pasken.exitStatus(), 2u);
+}
+
+// Made smaller than the grid while the question waits lower down (after three answers that
+// are asked again), the window brings the question into view at once, without a key.
+TEST_F(PaskenWindowTest, MadeSmallerItKeepsTheQuestionInView) {
+  give("Satinfo.txt", report);
+  PaskenWindow pasken(folder.path());
+  const std::string question = sjis("      無視する最大仰角の値は ? ");
+  ASSERT_TRUE(pasken.waitForText(question));
+  // The keys of one answer at a time: the end of a line empties the queue of typed keys.
+  auto questionOnRow = [&](std::size_t row) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (;;) {
+      const std::vector<std::string> rows = pasken.screen();
+      if (rows.size() > row && rows[row].rfind(question, 0) == 0) return true;
+      if (!pasken.running() || std::chrono::steady_clock::now() > deadline) return false;
+      Sleep(20);
+    }
+  };
+  for (std::size_t row = 10; row < 16; row += 2) {
+    ASSERT_TRUE(questionOnRow(row)) << row;
+    pasken.typeCharacters("abc\r");
+  }
+  ASSERT_TRUE(questionOnRow(16)) << "the fourth question on row 16";
+  SetWindowPos(pasken.window(), nullptr, 0, 0, 400, 250, SWP_NOZORDER | SWP_NOMOVE);
+  RECT client;
+  GetClientRect(pasken.window(), &client);
+  ASSERT_LT(client.bottom, 17 * windowFont(pasken.window()).cell().height)
+      << "row 16 out of the first rows' view";
+  const std::optional<RowInView> shown = pasken.waitUntilPainted(question);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->left, 0);
+  pasken.close();
+  EXPECT_EQ(pasken.exitStatus(), 2u);
 }
 
 // Without a pass report the window says so and, since it closes with the program, waits for

@@ -1,11 +1,14 @@
 // The main window as a window of this test process, on the tests' virtual display. Keys are
 // posted to it as the system delivers them after translating the keyboard's input.
+#include "channels/console/win32/window_console.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +18,9 @@
 #include "channels/console/console_device.h"
 #include "channels/console/key_queue.h"
 #include "channels/console/text_grid.h"
+#include "channels/console/win32/window_placement.h"
 #include "channels/errors/program_end.h"
+#include "tests/support/shift_jis.h"
 #include "tests/support/win32/painted_window.h"
 
 namespace pasken {
@@ -60,6 +65,60 @@ class WindowConsoleTest : public ::testing::Test {
     return text;
   }
 
+  // The window's messages processed, as at a statement boundary (at most every 10 ms).
+  void processMessages() {
+    Sleep(15);
+    console->pollKeys(keys);
+  }
+  // The window as the user makes it smaller than the grid, its messages processed.
+  void shrink(int width = 400, int height = 250) {
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOMOVE);
+    processMessages();
+  }
+  RECT clientArea() const {
+    RECT client;
+    GetClientRect(window, &client);
+    return client;
+  }
+  POINT scrollPosition() const {
+    SCROLLINFO across{};
+    across.cbSize = sizeof across;
+    across.fMask = SIF_POS;
+    SCROLLINFO down = across;
+    GetScrollInfo(window, SB_HORZ, &across);
+    GetScrollInfo(window, SB_VERT, &down);
+    return {across.nPos, down.nPos};
+  }
+  // The client area painted, once it shows what `shows` looks for, or as it is after a
+  // second: a paint may come a moment late when the system has the window redrawn meanwhile.
+  test::Picture paintedWhen(const std::function<bool(const test::Picture&)>& shows) {
+    test::Picture painted;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      console->sleepMilliseconds(0);
+      painted = test::paintedClientArea(window);
+      if (shows(painted)) break;
+      Sleep(20);
+    }
+    return painted;
+  }
+  // Where the client area shows a grid row of `text`.
+  std::optional<test::RowInView> rowInView(const std::string& text) {
+    std::optional<test::RowInView> found;
+    paintedWhen([&](const test::Picture& painted) {
+      found = test::findPaintedRow(painted, text, font);
+      return found.has_value();
+    });
+    return found;
+  }
+  // True when the client area shows a grid row of `text` at `where`, painted in `rowFont`.
+  bool paintsRowAt(const std::string& text, test::RowInView where, const GridFont& rowFont) {
+    bool shown = false;
+    paintedWhen([&](const test::Picture& painted) {
+      return shown = test::paintsRowAt(painted, text, where, rowFont);
+    });
+    return shown;
+  }
+
   std::vector<int> queued() {
     std::vector<int> codes;
     while (!keys.empty()) codes.push_back(keys.pop());
@@ -69,6 +128,8 @@ class WindowConsoleTest : public ::testing::Test {
   TextGrid grid;  // the main window's, which the console paints
   std::unique_ptr<ConsoleDevice> console = openProcessConsole();
   HWND window = mainWindowOfThisThread();
+  const GridFont font = test::windowFont(window);
+  const CellSize cell = font.cell();
   KeyQueue keys;
 };
 
@@ -159,41 +220,72 @@ TEST_F(WindowConsoleTest, ClosingTheWindowEndsTheProgram) {
   EXPECT_THROW(console->pollKeys(keys), ProgramEnd) << "it stays closed";
 }
 
-// The client area of the window as placed is smaller than the 80 by 24 cells of the font at
-// 18 points; a window as large as the screen is not.
+// At its first size the window shows the whole grid; smaller it has scroll bars, maximized
+// none, and as large as the screen none.
 TEST_F(WindowConsoleTest, ScrollBarsOnlyWhenTheGridDoesNotFitAndNotMaximized) {
   auto bars = [&] {
-    console->pollKeys(keys);
+    processMessages();
     LONG style = GetWindowLongA(window, GWL_STYLE);
     return std::make_pair((style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0);
   };
-  EXPECT_EQ(bars(), std::make_pair(true, true)) << "as placed";
-  SetWindowPos(window, nullptr, 0, 0, 1270, 1000, SWP_NOZORDER);
-  EXPECT_EQ(bars(), std::make_pair(false, false)) << "large";
-  SetWindowPos(window, nullptr, 132, 132, 648, 459, SWP_NOZORDER);
-  EXPECT_EQ(bars(), std::make_pair(true, true)) << "placed again";
+  EXPECT_EQ(bars(), std::make_pair(false, false)) << "as placed";
+  SetWindowPos(window, nullptr, 132, 132, 400, 250, SWP_NOZORDER);
+  EXPECT_EQ(bars(), std::make_pair(true, true)) << "smaller";
   ShowWindow(window, SW_MAXIMIZE);
   EXPECT_EQ(bars(), std::make_pair(false, false)) << "maximized";
   ShowWindow(window, SW_RESTORE);
   EXPECT_EQ(bars(), std::make_pair(true, true)) << "restored";
+  SetWindowPos(window, nullptr, 0, 0, 1270, 1000, SWP_NOZORDER);
+  EXPECT_EQ(bars(), std::make_pair(false, false)) << "large";
+}
+
+// 80 bytes of printable ASCII, different for each `row`.
+std::string lettersOfRow(int row) {
+  std::string letters;
+  for (int column = 0; column < 80; ++column)
+    letters += static_cast<char>('!' + (row * 13 + column * 7) % 94);
+  return letters;
+}
+
+// At its first size the window shows every cell of the grid, painted whole, in a fixed-pitch
+// face of the Shift_JIS character set no smaller than 12 pixels: a line as long as the longest
+// the program writes (59 bytes, in Japanese), and 23 rows of 80 columns below it.
+TEST_F(WindowConsoleTest, ShowsTheWholeGridAtItsFirstSize) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(screen, font.handle());
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(screen, &metrics);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(metrics.tmCharSet, SHIFTJIS_CHARSET);
+  EXPECT_FALSE(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) << "set means variable pitch";
+  EXPECT_GE(cell.height, 12);
+
+  std::vector<std::string> rows = {
+      test::sjis("      結果をカレントフォルダの Pasken.txt に出力しました。")};
+  rows[0] += std::string(59 - rows[0].size(), '*');
+  for (int row = 1; row < 24; ++row) rows.push_back(lettersOfRow(row));
+  for (int row = 0; row < 24; ++row) show(rows[row] + (row < 23 ? "\r\n" : ""));
+  const RECT client = clientArea();
+  EXPECT_GE(client.right, 80 * cell.width);
+  EXPECT_GE(client.bottom, 24 * cell.height);
+  HideCaret(window);
+  for (int row = 0; row < 24; ++row)
+    EXPECT_TRUE(paintsRowAt(rows[row], {row * cell.height, 0}, font)) << row;
 }
 
 // The window as painted: black text on white, every character in its cells.
 TEST_F(WindowConsoleTest, PaintsTheGridBlackOnWhite) {
   show("M \x93\xfa");  // M, a blank, 日 in the cells 2 and 3
-  console->sleepMilliseconds(0);
-  HideCaret(window);  // the cursor's mark is no part of the text
-  UpdateWindow(window);
-  const test::CellSize cell = test::mainWindowCellSize();
+  HideCaret(window);   // the cursor's mark is no part of the text
   ASSERT_GT(cell.width, 0);
   ASSERT_GT(cell.height, 0);
-  const test::Picture painted = test::paintedClientArea(window);
   // The pixels of the cells [first, last] of row 0: how many are black, how many not white.
   struct Ink {
     int black = 0;
     int notWhite = 0;
   };
-  auto inkIn = [&](int first, int last) {
+  auto inkOf = [&](const test::Picture& painted, int first, int last) {
     Ink ink;
     for (int y = 0; y < cell.height; ++y) {
       for (int x = first * cell.width; x < (last + 1) * cell.width && x < painted.width; ++x) {
@@ -203,30 +295,33 @@ TEST_F(WindowConsoleTest, PaintsTheGridBlackOnWhite) {
     }
     return ink;
   };
+  const test::Picture painted =
+      paintedWhen([&](const test::Picture& picture) { return inkOf(picture, 0, 0).black > 0; });
+  auto inkIn = [&](int first, int last) { return inkOf(painted, first, last); };
   EXPECT_GT(inkIn(0, 0).black, 0) << "M";
   EXPECT_EQ(inkIn(1, 1).notWhite, 0) << "the blank";
   EXPECT_GT(inkIn(2, 3).black, 0) << "日";
   EXPECT_EQ(inkIn(4, painted.width / cell.width).notWhite, 0) << "the rest of the row";
 }
 
-// The cells the tests draw rows with are the window's: its scroll ranges are the grid's size.
+// The cells the tests draw rows with are the window's: the scroll ranges of a window smaller
+// than the grid are the grid's size.
 TEST_F(WindowConsoleTest, TheCellsAreThoseOfItsFace) {
+  shrink();
   SCROLLINFO across{};
   across.cbSize = sizeof across;
   across.fMask = SIF_RANGE;
   SCROLLINFO down = across;
   ASSERT_TRUE(GetScrollInfo(window, SB_HORZ, &across));
   ASSERT_TRUE(GetScrollInfo(window, SB_VERT, &down));
-  EXPECT_EQ(test::mainWindowCellSize(),
-            (test::CellSize{(across.nMax + 1) / 80, (down.nMax + 1) / 24}));
+  EXPECT_EQ(cell, (CellSize{(across.nMax + 1) / 80, (down.nMax + 1) / 24}));
 }
 
 // Both scroll ranges come from the client area that the two bars leave: a page of each is the
 // client area's width or height.
 TEST_F(WindowConsoleTest, TheScrollRangesAreThoseOfTheFinalClientArea) {
-  console->sleepMilliseconds(0);
-  RECT client;
-  GetClientRect(window, &client);
+  shrink();
+  const RECT client = clientArea();
   SCROLLINFO across{};
   across.cbSize = sizeof across;
   across.fMask = SIF_PAGE | SIF_RANGE;
@@ -247,7 +342,9 @@ TEST_F(WindowConsoleTest, PaintsBeforeItSleepsAndWhileItSleeps) {
   std::atomic<bool> seenAgain = false;
   std::atomic<bool> stop = false;
   std::thread watcher([&] {
-    auto painted = [&] { return test::findPaintedRow(test::paintedClientArea(window), text); };
+    auto painted = [&] {
+      return test::findPaintedRow(test::paintedClientArea(window), text, font);
+    };
     while (!stop && !painted()) Sleep(20);
     seenBefore = !stop;
     HDC dc = GetDC(window);
@@ -270,16 +367,10 @@ TEST_F(WindowConsoleTest, PaintsBeforeItSleepsAndWhileItSleeps) {
 // The view of the grid, larger than the client area, follows the cursor when text is written,
 // when the cursor moves, and when a key is read after the user scrolled away.
 TEST_F(WindowConsoleTest, TheViewFollowsTheCursor) {
+  shrink();
   for (int line = 0; line < 23; ++line) show("line " + std::to_string(line) + "\r\n");
   show("line 23");
-  console->sleepMilliseconds(0);
-  const test::CellSize cell = test::mainWindowCellSize();
-  RECT client;
-  GetClientRect(window, &client);
-  auto rowInView = [&](const std::string& text) {
-    console->sleepMilliseconds(0);
-    return test::findPaintedRow(test::paintedClientArea(window), text);
-  };
+  const RECT client = clientArea();
   ASSERT_LT(client.bottom, 24 * cell.height) << "the grid does not fit";
   std::optional<test::RowInView> bottom = rowInView("line 23");
   ASSERT_TRUE(bottom) << "the cursor's row, the last one, in view";
@@ -298,16 +389,119 @@ TEST_F(WindowConsoleTest, TheViewFollowsTheCursor) {
   ASSERT_TRUE(top) << "a key read brings the cursor back";
   EXPECT_EQ(top->top, 0);
 
-  std::string letters;
-  for (int column = 0; column < 80; ++column) letters += static_cast<char>('!' + column * 7 % 94);
+  const std::string letters = lettersOfRow(0);
   show(letters);  // the cursor behind the last column
-  console->sleepMilliseconds(0);
-  SCROLLINFO across{};
-  across.cbSize = sizeof across;
-  across.fMask = SIF_POS;
-  GetScrollInfo(window, SB_HORZ, &across);
-  EXPECT_EQ(across.nPos + client.right, 80 * cell.width) << "the row's last cell in view";
-  EXPECT_TRUE(test::paintsRowAt(test::paintedClientArea(window), letters, {0, across.nPos}));
+  const POINT view = scrollPosition();
+  EXPECT_EQ(view.x + client.right, 80 * cell.width) << "the row's last cell in view";
+  EXPECT_TRUE(paintsRowAt(letters, {0, view.x}, font));
+}
+
+// Made smaller than the grid, the window shows at once, without a key, the cursor's line and
+// the end of what was last written: a line of 59 bytes ended by CR LF, the cursor below it.
+TEST_F(WindowConsoleTest, ShrinkingKeepsTheCursorsLineAndTheEndOfTheTextInView) {
+  for (int line = 0; line < 20; ++line) show("line " + std::to_string(line) + "\r\n");
+  const std::string longest = lettersOfRow(20).substr(0, 59);
+  show(longest + "\r\n");  // on row 20; the cursor at the start of row 21
+  shrink();
+  const RECT client = clientArea();
+  ASSERT_LT(client.right, 59 * cell.width) << "too narrow for the whole line";
+  const POINT view = scrollPosition();
+  EXPECT_LE(view.y, 20 * cell.height);
+  EXPECT_GE(view.y + client.bottom, 22 * cell.height) << "the line and the cursor's line";
+  EXPECT_LE(view.x, 58 * cell.width);
+  EXPECT_GE(view.x + client.right, 59 * cell.width) << "the line's last byte";
+  EXPECT_TRUE(paintsRowAt(longest, {20 * cell.height - view.y, view.x}, font));
+}
+
+// Text written while the window is minimized is in view once it is restored, without a key:
+// here in a window smaller than the grid, whose view must move to the cursor's line.
+TEST_F(WindowConsoleTest, TheCursorsLineIsInViewAfterMinimizeAndRestore) {
+  shrink();
+  ShowWindow(window, SW_MINIMIZE);
+  processMessages();
+  ASSERT_TRUE(IsIconic(window));
+  for (int line = 0; line < 20; ++line) show("line " + std::to_string(line) + "\r\n");
+  const std::string question = "      question ? ";
+  show(question);
+  ShowWindow(window, SW_RESTORE);
+  processMessages();
+  const std::optional<test::RowInView> shown = rowInView(question);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->left, 0);
+  EXPECT_EQ(shown->top, 20 * cell.height - scrollPosition().y);
+}
+
+// The wheel scrolls by the lines a notch that the user's settings give (a notch may come in
+// parts, as a fine wheel sends it), not past the grid's end; with Shift it scrolls across,
+// as the horizontal wheel does. The window paints the view it scrolled to.
+TEST_F(WindowConsoleTest, TheWheelScrolls) {
+  shrink();
+  for (int row = 0; row < 24; ++row) show(lettersOfRow(row) + (row < 23 ? "\r\n" : ""));
+  // The view at the grid's bottom right.
+  processMessages();
+  UINT lines = 0;
+  UINT characters = 0;
+  SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  SystemParametersInfoA(SPI_GETWHEELSCROLLCHARS, 0, &characters, 0);
+  ASSERT_GT(lines, 0u);
+  ASSERT_LT(lines, 10u);
+  ASSERT_GT(characters, 0u);
+  const LONG down = static_cast<LONG>(lines) * cell.height;
+  const LONG across = static_cast<LONG>(characters) * cell.width;
+  struct {
+    const char* turn;
+    UINT message;
+    WORD keys;
+    int delta;
+    POINT moved;
+  } turns[] = {
+      {"down at the bottom", WM_MOUSEWHEEL, 0, -WHEEL_DELTA, {0, 0}},
+      {"half a notch up", WM_MOUSEWHEEL, 0, WHEEL_DELTA / 2, {0, 0}},
+      {"the other half", WM_MOUSEWHEEL, 0, WHEEL_DELTA / 2, {0, -down}},
+      {"a notch down", WM_MOUSEWHEEL, 0, -WHEEL_DELTA, {0, down}},
+      {"up with Shift", WM_MOUSEWHEEL, MK_SHIFT, WHEEL_DELTA, {-across, 0}},
+      {"tilted to the right", WM_MOUSEHWHEEL, 0, WHEEL_DELTA, {across, 0}},
+  };
+  POINT view = scrollPosition();
+  ASSERT_GT(view.x, across);
+  ASSERT_GT(view.y, down);
+  for (const auto& turn : turns) {
+    PostMessageA(window, turn.message, MAKEWPARAM(turn.keys, static_cast<WORD>(turn.delta)),
+                 MAKELPARAM(200, 200));
+    processMessages();
+    const POINT now = scrollPosition();
+    EXPECT_EQ(now.x, view.x + turn.moved.x) << turn.turn;
+    EXPECT_EQ(now.y, view.y + turn.moved.y) << turn.turn;
+    view = now;
+    const int firstWholeRow = (view.y + cell.height - 1) / cell.height;
+    EXPECT_TRUE(paintsRowAt(lettersOfRow(firstWholeRow),
+                            {firstWholeRow * cell.height - view.y, view.x}, font))
+        << turn.turn;
+  }
+}
+
+// Moved to a monitor of another DPI (WM_DPICHANGED, as Windows sends it), the window takes the
+// place that Windows suggests and its face the size for that DPI: the whole grid shows still,
+// in cells larger or smaller with the DPI.
+TEST_F(WindowConsoleTest, FollowsAChangeOfDpi) {
+  for (int row = 0; row < 24; ++row) show(lettersOfRow(row) + (row < 23 ? "\r\n" : ""));
+  const std::optional<std::wstring> face = gridFaceAmong(installedShiftJisFaces());
+  for (int dpi : {144, 192, 96}) {
+    RECT suggested = firstPlacement(dpi);
+    SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    processMessages();
+    RECT outer;
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(std::make_pair(outer.left, outer.top), std::make_pair(suggested.left, suggested.top));
+    EXPECT_EQ(std::make_pair(outer.right, outer.bottom),
+              std::make_pair(suggested.right, suggested.bottom));
+    const GridFont scaled = mainWindowFont(face, dpi, TextGrid::rows);
+    EXPECT_NEAR(scaled.cell().height, cell.height * dpi / 96.0, 2) << dpi;
+    EXPECT_FALSE(GetWindowLongA(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) << dpi;
+    for (int row : {0, 23})
+      EXPECT_TRUE(paintsRowAt(lettersOfRow(row), {row * scaled.cell().height, 0}, scaled))
+          << dpi << " DPI, row " << row;
+  }
 }
 
 // What the program shows after its window has gone (the report of an error at its end) comes
@@ -338,6 +532,24 @@ TEST_F(WindowConsoleTest, TextShownAfterTheWindowClosedComesInAMessageBox) {
   dismisser.join();
   EXPECT_EQ(boxText, "PASKEN [191\x8d\x73]:\x83\x47\x83\x89\x81\x5b[53]");
   EXPECT_EQ(boxTitle, "win32_tests.EXE");
+}
+
+// Without a face for Japanese the window says so on the row below the grid, in ASCII.
+TEST(WindowWithoutJapanese, SaysSoBelowTheGrid) {
+  WindowConsole console(std::nullopt);
+  const HWND window = mainWindowOfThisThread();
+  ASSERT_NE(window, nullptr);
+  const GridFont font = mainWindowFont(std::nullopt, test::windowDpi(window), TextGrid::rows + 1);
+  std::optional<test::RowInView> notice;
+  for (int attempt = 0; attempt < 50 && !notice; ++attempt) {
+    console.sleepMilliseconds(20);
+    notice = test::findPaintedRow(
+        test::paintedClientArea(window),
+        "No fixed-pitch Japanese font is installed: Japanese text cannot be shown.", font);
+  }
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->top, TextGrid::rows * font.cell().height);
+  EXPECT_EQ(notice->left, 0);
 }
 
 }  // namespace

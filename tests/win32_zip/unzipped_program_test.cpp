@@ -140,7 +140,8 @@ TEST_F(ProgramResources, HaveAnIcon) {
   DestroyIcon(icon);
 }
 
-// A manifest that names the Windows versions and leaves the code page and the scaling alone.
+// A manifest that names the Windows versions, leaves the code page alone and declares that the
+// program scales its window itself for each monitor's DPI.
 TEST_F(ProgramResources, HaveAnApplicationManifest) {
   HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
   ASSERT_NE(found, nullptr);
@@ -150,8 +151,9 @@ TEST_F(ProgramResources, HaveAnApplicationManifest) {
             std::string::npos)
       << "Windows 10 and 11";
   EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
-  for (const char* setting : {"activeCodePage", "dpiAware", "dpiAwareness"})
-    EXPECT_EQ(manifest.find(setting), std::string::npos) << setting;
+  EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+  EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos) << "Windows 8.1";
+  EXPECT_EQ(manifest.find("activeCodePage"), std::string::npos);
 }
 
 // The sample, copied into a folder of its own as the tracking program's folder, and the

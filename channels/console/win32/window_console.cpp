@@ -4,6 +4,7 @@
 
 #include "channels/console/win32/window_keys.h"
 #include "channels/console/win32/window_painting.h"
+#include "channels/console/win32/window_placement.h"
 #include "channels/console/window_messages.h"
 #include "channels/errors/error_numbers.h"
 #include "channels/errors/program_end.h"
@@ -16,17 +17,21 @@ namespace {
 
 constexpr const char* windowClassName = "PaskenMainWindow";
 constexpr const char* caption = "Pasken";
-constexpr int windowLeft = 132;
-constexpr int windowTop = 132;
-constexpr int windowWidth = 648;
-constexpr int windowHeight = 459;
 // The program's icon among pasken.exe's resources (packaging/windows/pasken.rc.in).
 constexpr WORD programIconId = 1;
+
+// The line below the grid when the system has no face that shows Japanese: in ASCII, which
+// any face shows.
+constexpr std::string_view noJapaneseFaceNotice =
+    "No fixed-pitch Japanese font is installed: Japanese text cannot be shown.";
 
 // The message through which another program (the tests, a screen reader) reads the grid the
 // window paints: wParam is row * 80 + column, the result the 8 bytes of that row from that
 // column on.
 constexpr const char* gridBytesMessageName = "Pasken.GridBytes";
+// The message through which another program learns the DPI that the window's size and face are
+// for (the result), and so the pixels of its cells.
+constexpr const char* dpiMessageName = "Pasken.Dpi";
 
 // How the program was started: normal, minimized or maximized.
 int startupShowCommand() {
@@ -36,10 +41,21 @@ int startupShowCommand() {
   return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
 }
 
+void placeWindow(HWND window, const RECT& placement) {
+  SetWindowPos(window, nullptr, placement.left, placement.top, placement.right - placement.left,
+               placement.bottom - placement.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
-WindowConsole::WindowConsole() {
+WindowConsole::WindowConsole(std::optional<std::wstring> face)
+    : face_(std::move(face)),
+      rows_(TextGrid::rows + (face_ ? 0 : 1)),
+      dpi_(dpiOf(nullptr)),
+      font_(mainWindowFont(face_, dpi_, rows_)),
+      scrolling_(font_.cell(), rows_) {
   gridBytesMessage_ = RegisterWindowMessageA(gridBytesMessageName);
+  dpiMessage_ = RegisterWindowMessageA(dpiMessageName);
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = windowProcedure;
@@ -51,9 +67,16 @@ WindowConsole::WindowConsole() {
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   windowClass.lpszClassName = windowClassName;
   RegisterClassA(&windowClass);
-  window_ = CreateWindowExA(0, windowClassName, caption, WS_OVERLAPPEDWINDOW, windowLeft, windowTop,
-                            windowWidth, windowHeight, nullptr, nullptr, instance, this);
+  const RECT placement = withinWorkArea(firstPlacement(dpi_));
+  window_ = CreateWindowExA(0, windowClassName, caption, mainWindowStyle, placement.left,
+                            placement.top, placement.right - placement.left,
+                            placement.bottom - placement.top, nullptr, nullptr, instance, this);
   if (!window_) fail(error::windowMissing);
+  // On a monitor whose DPI is not the system's the window takes that monitor's size.
+  if (const int dpi = dpiOf(window_); dpi != dpi_) {
+    useDpi(dpi);
+    placeWindow(window_, withinWorkArea(firstPlacement(dpi)));
+  }
   ShowWindow(window_, startupShowCommand());
   UpdateWindow(window_);
 }
@@ -78,6 +101,7 @@ LRESULT CALLBACK WindowConsole::windowProcedure(HWND window, UINT message, WPARA
 
 LRESULT WindowConsole::handle(UINT message, WPARAM w, LPARAM l) {
   if (message == gridBytesMessage_ && gridBytesMessage_ != 0) return gridBytes(w);
+  if (message == dpiMessage_ && dpiMessage_ != 0) return dpi_;
   if (message == WM_CHAR || message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
     const std::optional<std::uint8_t> code = typedKeyCode(message, w, GetKeyState(VK_SHIFT) < 0);
     if (!code) return DefWindowProcA(window_, message, w, l);
@@ -86,18 +110,32 @@ LRESULT WindowConsole::handle(UINT message, WPARAM w, LPARAM l) {
   }
   switch (message) {
     case WM_PAINT:
-      paintGrid(window_, grid_, font_, scrolling_.origin());
+      paintGrid(window_, grid_, font_, scrolling_.origin(),
+                face_ ? std::string_view() : noJapaneseFaceNotice);
       return 0;
     case WM_SIZE:
-      scrolling_.fitClientArea();
-      placeCaret();
+      // A minimized window has no client area to fit; it is fitted again when restored.
+      if (w != SIZE_MINIMIZED) fitClientArea();
       return 0;
+    case WM_DPICHANGED: {
+      useDpi(HIWORD(w));
+      placeWindow(window_, *reinterpret_cast<const RECT*>(l));
+      fitClientArea();
+      return 0;
+    }
     case WM_HSCROLL:
-      scrolling_.scroll(SB_HORZ, w);
+    case WM_VSCROLL:
+      scrolling_.scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, w);
       placeCaret();
       return 0;
-    case WM_VSCROLL:
-      scrolling_.scroll(SB_VERT, w);
+    case WM_MOUSEWHEEL:
+      // With Shift the wheel scrolls across, as in other programs.
+      scrolling_.turnWheel((GET_KEYSTATE_WPARAM(w) & MK_SHIFT) ? SB_HORZ : SB_VERT,
+                           GET_WHEEL_DELTA_WPARAM(w));
+      placeCaret();
+      return 0;
+    case WM_MOUSEHWHEEL:  // tilted to the right: a positive turn, toward the grid's right
+      scrolling_.turnWheel(SB_HORZ, -GET_WHEEL_DELTA_WPARAM(w));
       placeCaret();
       return 0;
     case WM_SETFOCUS:
@@ -117,10 +155,29 @@ LRESULT WindowConsole::handle(UINT message, WPARAM w, LPARAM l) {
   return DefWindowProcA(window_, message, w, l);
 }
 
-// The view follows the cursor.
-void WindowConsole::scrollToCursor() {
+void WindowConsole::useDpi(int dpi) {
+  dpi_ = dpi;
+  font_ = mainWindowFont(face_, dpi, rows_);
+  scrolling_.setCell(font_.cell());
+  if (GetFocus() == window_) {
+    DestroyCaret();
+    createCaret(window_, font_.cell());
+    placeCaret();
+    ShowCaret(window_);
+  }
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void WindowConsole::fitClientArea() {
+  if (!scrolling_.fitClientArea()) return;
+  showTarget();
+  placeCaret();
+}
+
+// The view follows the cursor and what was written.
+void WindowConsole::showTarget() {
   if (!window_ || !grid_) return;
-  scrolling_.showCursor(grid_->cursor());
+  scrolling_.show(target_);
   placeCaret();
 }
 
@@ -148,25 +205,27 @@ void WindowConsole::show(const TextGrid& grid, std::string_view written) {
     return;
   }
   grid_ = &grid;
+  target_.wrote(written, grid.cursor());
   InvalidateRect(window_, nullptr, FALSE);
-  scrollToCursor();
+  showTarget();
 }
 
 void WindowConsole::moveCursor(const TextGrid& grid, int) {
   grid_ = &grid;
-  scrollToCursor();
+  target_.moved(grid.cursor());
+  showTarget();
 }
 
 void WindowConsole::processMessages() {
   if (!pump_.processPending()) closed_ = true;
 }
 
-// A key read brings the cursor back into view, wherever the user scrolled meanwhile.
+// A key read brings the view back to the cursor, wherever the user scrolled meanwhile.
 void WindowConsole::takeTypedKeys(KeyQueue& queue) {
   if (typed_.empty()) return;
   for (std::uint8_t code : typed_) queue.push(code);
   typed_.clear();
-  scrollToCursor();
+  showTarget();
 }
 
 void WindowConsole::pollKeys(KeyQueue& queue) {
@@ -213,6 +272,8 @@ void WindowConsole::endAfterClosing() {
   throw ProgramEnd{exitStatus::interrupted};
 }
 
-std::unique_ptr<ConsoleDevice> openProcessConsole() { return std::make_unique<WindowConsole>(); }
+std::unique_ptr<ConsoleDevice> openProcessConsole() {
+  return std::make_unique<WindowConsole>(gridFaceAmong(installedShiftJisFaces()));
+}
 
 }  // namespace pasken

@@ -1,7 +1,8 @@
 // The main window on Windows: a top-level window that paints the main window's 80 by 24 text
 // grid (window_painting.h) in a fixed-pitch Shift_JIS face (window_font.h) and takes typed keys
 // (window_keys.h). Its messages are processed only when the program asks
-// (window_message_pump.h). The view of a grid larger than the client area follows the cursor
+// (window_message_pump.h). Its size and its face follow the screen's DPI
+// (window_placement.h); the view of a grid larger than the client area follows the cursor
 // (window_scrolling.h).
 #pragma once
 
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "channels/console/console_device.h"
@@ -20,9 +22,10 @@ namespace pasken {
 
 class WindowConsole final : public ConsoleDevice {
  public:
-  // Creates the window and shows it as the program was started: normal, minimized or
-  // maximized.
-  WindowConsole();
+  // Creates the window, its grid painted in `face` (window_font.h; nothing when the system
+  // has no face for Japanese, which the window then says in a line below the grid), and shows
+  // it as the program was started: normal, minimized or maximized.
+  explicit WindowConsole(std::optional<std::wstring> face);
   ~WindowConsole() override;
 
   void show(const TextGrid& grid, std::string_view written) override;
@@ -37,19 +40,28 @@ class WindowConsole final : public ConsoleDevice {
   static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
   LRESULT handle(UINT message, WPARAM w, LPARAM l);
 
+  // Takes the face's size for `dpi`.
+  void useDpi(int dpi);
+  // The client area changed: the bars fit it, and the view shows the target again.
+  void fitClientArea();
   // Processes every pending message; a closed window is noted in closed_.
   void processMessages();
   void takeTypedKeys(KeyQueue& queue);
-  void scrollToCursor();
+  void showTarget();
   void placeCaret();
   LRESULT gridBytes(WPARAM position) const;
   [[noreturn]] void endAfterClosing();
 
   HWND window_ = nullptr;
+  const std::optional<std::wstring> face_;
+  const int rows_;  // the grid's, and the notice's when there is no face for Japanese
+  int dpi_;
   GridFont font_;
-  GridScrolling scrolling_{font_.cell()};
+  GridScrolling scrolling_;
+  ViewTarget target_;
   MessagePump pump_;
   UINT gridBytesMessage_ = 0;
+  UINT dpiMessage_ = 0;
   const TextGrid* grid_ = nullptr;  // the main window's, once it shows anything
   std::deque<std::uint8_t> typed_;
   bool closed_ = false;

@@ -4,7 +4,8 @@
 
 namespace pasken {
 
-void paintGrid(HWND window, const TextGrid* grid, const GridFont& font, POINT origin) {
+void paintGrid(HWND window, const TextGrid* grid, const GridFont& font, POINT origin,
+               std::string_view notice) {
   PAINTSTRUCT painting;
   HDC dc = BeginPaint(window, &painting);
   HGDIOBJ previous = SelectObject(dc, font.handle());
@@ -15,8 +16,12 @@ void paintGrid(HWND window, const TextGrid* grid, const GridFont& font, POINT or
   // Every byte on its own cell, whatever widths the face gives its glyphs.
   INT advances[TextGrid::columns];
   for (INT& advance : advances) advance = cell.width;
-  for (int row = 0; row < TextGrid::rows; ++row) {
-    std::string text = grid ? grid->rowText(row) : std::string(TextGrid::columns, ' ');
+  const int rows = TextGrid::rows + (notice.empty() ? 0 : 1);
+  for (int row = 0; row < rows; ++row) {
+    std::string text = row == TextGrid::rows ? std::string(notice.substr(0, TextGrid::columns))
+                       : grid                ? grid->rowText(row)
+                                             : std::string();
+    text.resize(TextGrid::columns, ' ');
     RECT cells{-origin.x, row * cell.height - origin.y, TextGrid::columns * cell.width - origin.x,
                (row + 1) * cell.height - origin.y};
     ExtTextOutA(dc, cells.left, cells.top, ETO_OPAQUE | ETO_CLIPPED, &cells, text.data(),

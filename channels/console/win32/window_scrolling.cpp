@@ -7,24 +7,66 @@ namespace pasken {
 
 namespace {
 
-// The least change of a view of `page` pixels from `position` on, within an extent of
-// `extent` pixels, that shows the `size` pixels from `cell` on.
-int viewShowing(int position, int cell, int size, int page, int extent) {
-  if (cell + size > position + page) position = cell + size - page;
-  if (cell < position) position = cell;
+// A stretch of pixels along one direction of the grid: [first, end).
+struct Span {
+  int first = 0;
+  int end = 0;
+};
+
+// The least change of a view of `page` pixels from `position` on that shows `span`.
+int showing(int position, Span span, int page) {
+  if (span.end > position + page) position = span.end - page;
+  if (span.first < position) position = span.first;
+  return position;
+}
+
+// The least change of the view that shows `must` and, when it fits the page, all of `wanted`
+// (which holds `must`), within an extent of `extent` pixels.
+int viewShowing(int position, Span must, Span wanted, int page, int extent) {
+  position = showing(position, must, page);
+  if (wanted.end - wanted.first <= page) position = showing(position, wanted, page);
   return std::clamp(position, 0, std::max(0, extent - page));
 }
 
+Span cells(int first, int last, int size) { return {first * size, (last + 1) * size}; }
+
 }  // namespace
+
+void ViewTarget::wrote(std::string_view written, GridPosition cursor) {
+  GridPosition at = cursor_;
+  for (char byte : written) {
+    if (byte == '\r') {
+      at.column = 0;
+    } else if (byte == '\n') {
+      if (at.row + 1 < TextGrid::rows) {
+        ++at.row;
+      } else if (lastWritten_) {
+        --lastWritten_->row;  // the grid scrolled up under it
+      }
+    } else {
+      lastWritten_ = at;
+      ++at.column;
+    }
+  }
+  cursor_ = cursor;
+}
+
+void GridScrolling::setCell(CellSize cell) {
+  if (cell_.width > 0 && cell_.height > 0) {
+    x_ = x_ / cell_.width * cell.width;
+    y_ = y_ / cell_.height * cell.height;
+  }
+  cell_ = cell;
+}
 
 // Scroll bars only when the client area is smaller than the grid, and none while maximized.
 // A bar takes room from the other direction, so both are decided on the area without bars,
 // and the ranges come from the client area that the bars shown leave.
-void GridScrolling::fitClientArea() {
-  if (fitting_) return;  // showing or hiding a bar resizes the client area again
+bool GridScrolling::fitClientArea() {
+  if (fitting_) return false;
   fitting_ = true;
   const int gridWidth = TextGrid::columns * cell_.width;
-  const int gridHeight = TextGrid::rows * cell_.height;
+  const int gridHeight = rows_ * cell_.height;
   const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
   const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
   RECT client;
@@ -46,6 +88,7 @@ void GridScrolling::fitClientArea() {
   setRange(SB_VERT, down, gridHeight, client.bottom, y_);
   fitting_ = false;
   InvalidateRect(window_, nullptr, TRUE);
+  return true;
 }
 
 // A hidden bar gets a page that covers its range, which keeps it hidden.
@@ -85,6 +128,33 @@ void GridScrolling::scroll(int bar, WPARAM request) {
       position = info.nTrackPos;
       break;
   }
+  scrollBarTo(bar, position);
+}
+
+void GridScrolling::turnWheel(int bar, int delta) {
+  int& turned = bar == SB_HORZ ? wheelAcross_ : wheelDown_;
+  turned += delta;
+  const int notches = turned / WHEEL_DELTA;
+  turned -= notches * WHEEL_DELTA;
+  if (notches == 0) return;
+  UINT perNotch = 3;
+  SystemParametersInfoA(bar == SB_HORZ ? SPI_GETWHEELSCROLLCHARS : SPI_GETWHEELSCROLLLINES, 0,
+                        &perNotch, 0);
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(window_, bar, &info);
+  const int line = bar == SB_HORZ ? cell_.width : cell_.height;
+  const int step = perNotch == WHEEL_PAGESCROLL ? static_cast<int>(info.nPage)
+                                                : static_cast<int>(perNotch) * line;
+  scrollBarTo(bar, info.nPos - notches * step);
+}
+
+void GridScrolling::scrollBarTo(int bar, int position) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(window_, bar, &info);
   position = std::max(0, std::min(position, info.nMax - static_cast<int>(info.nPage) + 1));
   if (bar == SB_HORZ) {
     scrollTo(position, y_);
@@ -107,15 +177,24 @@ void GridScrolling::scrollTo(int x, int y) {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-void GridScrolling::showCursor(GridPosition cursor) {
-  if (!window_ || IsZoomed(window_)) return;
+void GridScrolling::show(const ViewTarget& target) {
+  if (!window_ || IsZoomed(window_) || IsIconic(window_)) return;
   RECT client;
   GetClientRect(window_, &client);
-  const int column = std::min(cursor.column, TextGrid::columns - 1);
-  scrollTo(viewShowing(x_, column * cell_.width, cell_.width, client.right,
-                       TextGrid::columns * cell_.width),
-           viewShowing(y_, cursor.row * cell_.height, cell_.height, client.bottom,
-                       TextGrid::rows * cell_.height));
+  const GridPosition cursor = target.cursor();
+  const GridPosition written = target.lastWritten().value_or(cursor);
+  const int cursorColumn = std::min(cursor.column, TextGrid::columns - 1);
+  const bool freshLineBelow = cursor.column == 0 && written.row < cursor.row;
+  const int mustColumn = freshLineBelow ? written.column : cursorColumn;
+  const int firstRow = std::clamp(std::min(cursor.row, written.row), 0, TextGrid::rows - 1);
+  const int lastRow = std::max(cursor.row, written.row);
+  scrollTo(
+      viewShowing(x_, cells(mustColumn, mustColumn, cell_.width),
+                  cells(std::min(cursorColumn, written.column),
+                        std::max(cursorColumn, written.column), cell_.width),
+                  client.right, TextGrid::columns * cell_.width),
+      viewShowing(y_, cells(cursor.row, cursor.row, cell_.height),
+                  cells(firstRow, lastRow, cell_.height), client.bottom, rows_ * cell_.height));
 }
 
 }  // namespace pasken

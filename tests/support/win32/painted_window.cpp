@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "channels/console/text_grid.h"
+
 namespace pasken::test {
 
 namespace {
@@ -32,12 +34,6 @@ Picture copyOf(HDC dc, int x, int y, int width, int height) {
   DeleteObject(bitmap);
   DeleteDC(copy);
   return picture;
-}
-
-HFONT mainWindowFont(HDC screen) {
-  return CreateFontA(-MulDiv(18, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE,
-                     FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "FixedSys");
 }
 
 // True when `shown` holds `expected` with its top left at (x, y).
@@ -78,22 +74,19 @@ Picture paintedClientArea(HWND window) {
   return picture;
 }
 
-CellSize mainWindowCellSize() {
-  HDC screen = GetDC(nullptr);
-  HFONT font = mainWindowFont(screen);
-  HGDIOBJ previous = SelectObject(screen, font);
-  TEXTMETRICA metrics;
-  GetTextMetricsA(screen, &metrics);
-  SelectObject(screen, previous);
-  DeleteObject(font);
-  ReleaseDC(nullptr, screen);
-  const int halfHeight = (metrics.tmHeight + 1) / 2;
-  const bool fixedPitch = !(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH);  // sic: set is variable
-  return {fixedPitch ? std::min<int>(metrics.tmAveCharWidth, halfHeight) : halfHeight,
-          metrics.tmHeight};
+int windowDpi(HWND window) {
+  DWORD_PTR dpi = 0;
+  SendMessageTimeoutA(window, RegisterWindowMessageA("Pasken.Dpi"), 0, 0, SMTO_ABORTIFHUNG, 5000,
+                      &dpi);
+  return static_cast<int>(dpi);
 }
 
-Picture paintedGridRow(const std::string& text, CellSize cell) {
+GridFont windowFont(HWND window) {
+  return mainWindowFont(gridFaceAmong(installedShiftJisFaces()), windowDpi(window), TextGrid::rows);
+}
+
+Picture paintedGridRow(const std::string& text, const GridFont& font) {
+  const CellSize cell = font.cell();
   std::string row = text.substr(0, gridColumns);
   row.resize(gridColumns, ' ');
   HDC screen = GetDC(nullptr);
@@ -101,8 +94,7 @@ Picture paintedGridRow(const std::string& text, CellSize cell) {
   const int width = gridColumns * cell.width;
   HBITMAP bitmap = CreateCompatibleBitmap(screen, width, cell.height);
   HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
-  HFONT font = mainWindowFont(screen);
-  HGDIOBJ previousFont = SelectObject(dc, font);
+  HGDIOBJ previousFont = SelectObject(dc, font.handle());
   SetTextColor(dc, RGB(0, 0, 0));
   SetBkColor(dc, RGB(255, 255, 255));
   SetBkMode(dc, OPAQUE);
@@ -111,7 +103,6 @@ Picture paintedGridRow(const std::string& text, CellSize cell) {
   ExtTextOutA(dc, 0, 0, ETO_OPAQUE | ETO_CLIPPED, &cells, row.data(), gridColumns, advances.data());
   Picture picture = copyOf(dc, 0, 0, width, cell.height);
   SelectObject(dc, previousFont);
-  DeleteObject(font);
   SelectObject(dc, previousBitmap);
   DeleteObject(bitmap);
   DeleteDC(dc);
@@ -130,9 +121,9 @@ struct ExpectedRow {
   int inkLeft = 0;
 };
 
-ExpectedRow expectedRow(const std::string& text, int clientWidth) {
-  const CellSize cell = mainWindowCellSize();
-  ExpectedRow expected{paintedGridRow(text, cell)};
+ExpectedRow expectedRow(const std::string& text, int clientWidth, const GridFont& font) {
+  const CellSize cell = font.cell();
+  ExpectedRow expected{paintedGridRow(text, font)};
   expected.width = std::min(clientWidth, expected.row.width);
   expected.compared = cell.height - cell.height / 8 - 1;
   expected.inkLeft = expected.row.width;
@@ -146,8 +137,9 @@ ExpectedRow expectedRow(const std::string& text, int clientWidth) {
 
 }  // namespace
 
-std::optional<RowInView> findPaintedRow(const Picture& clientArea, const std::string& text) {
-  const ExpectedRow expected = expectedRow(text, clientArea.width);
+std::optional<RowInView> findPaintedRow(const Picture& clientArea, const std::string& text,
+                                        const GridFont& font) {
+  const ExpectedRow expected = expectedRow(text, clientArea.width, font);
   for (int left = 0; left + expected.width <= expected.row.width && left <= expected.inkLeft;
        ++left) {
     if (left + expected.width <= expected.inkLeft) continue;
@@ -159,8 +151,9 @@ std::optional<RowInView> findPaintedRow(const Picture& clientArea, const std::st
   return std::nullopt;
 }
 
-bool paintsRowAt(const Picture& clientArea, const std::string& text, RowInView where) {
-  const ExpectedRow expected = expectedRow(text, clientArea.width);
+bool paintsRowAt(const Picture& clientArea, const std::string& text, RowInView where,
+                 const GridFont& font) {
+  const ExpectedRow expected = expectedRow(text, clientArea.width, font);
   if (where.top < 0 || where.top + expected.row.height > clientArea.height) return false;
   if (where.left < 0 || where.left + expected.width > expected.row.width) return false;
   return holdsAt(clientArea, expected.row.part(where.left, 0, expected.width, expected.compared), 0,

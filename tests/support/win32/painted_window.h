@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "channels/console/win32/window_font.h"
+
 namespace pasken::test {
 
 struct Picture {
@@ -28,31 +30,30 @@ struct Picture {
 // The client area of `window` as it has painted it.
 Picture paintedClientArea(HWND window);
 
-struct CellSize {
-  int width = 0;
-  int height = 0;
-  bool operator==(const CellSize&) const = default;
-};
-// The size of the main window's cells, from its face as the window asks for it ("FixedSys" at
-// 18 points): the face's height, and its width but at most half the height, so that a
-// double-byte character fills a square of two cells.
-CellSize mainWindowCellSize();
+// The DPI that the main window `window` (of any process) has taken its size and face for, as
+// it tells through its "Pasken.Dpi" message; 0 when it does not answer.
+int windowDpi(HWND window);
+// The face and cells the main window `window` paints its grid in: the program's own choice
+// (channels/console/win32/window_font.h) for the window's DPI.
+GridFont windowFont(HWND window);
 
 // A grid row of `text` (Shift_JIS, padded with blanks to 80 bytes) as the main window paints
-// it: black on white in its face, every byte on a cell of its own.
-Picture paintedGridRow(const std::string& text, CellSize cell);
+// it: black on white in `font`, every byte on a cell of its own.
+Picture paintedGridRow(const std::string& text, const GridFont& font);
 
-// Where the client area shows a grid row of `text` painted, whole in height and with the
-// first character of its text in view, as the client area's top of that row and the grid's
-// pixel column at the client area's left edge; nothing when it shows no such row. The bottom
-// eighth of a row is not compared: the cursor's mark may stand there. `text` must not be
-// blank.
+// Where the client area shows a grid row of `text` painted in `font`, whole in height and with
+// the first character of its text in view, as the client area's top of that row and the
+// grid's pixel column at the client area's left edge; nothing when it shows no such row. The
+// bottom eighth of a row is not compared: the cursor's mark may stand there. `text` must not
+// be blank.
 struct RowInView {
   int top = 0;
   int left = 0;
 };
-std::optional<RowInView> findPaintedRow(const Picture& clientArea, const std::string& text);
+std::optional<RowInView> findPaintedRow(const Picture& clientArea, const std::string& text,
+                                        const GridFont& font);
 // True when the client area shows a grid row of `text` at `where`, compared as above.
-bool paintsRowAt(const Picture& clientArea, const std::string& text, RowInView where);
+bool paintsRowAt(const Picture& clientArea, const std::string& text, RowInView where,
+                 const GridFont& font);
 
 }  // namespace pasken::test

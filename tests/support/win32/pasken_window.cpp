@@ -9,7 +9,6 @@
 
 #include "channels/text/charset_conversion.h"
 #include "tests/support/shift_jis.h"
-#include "tests/support/win32/painted_window.h"
 #include "tests/support/win32/wide_text.h"
 
 namespace pasken::test {
@@ -47,12 +46,17 @@ void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
 
 }  // namespace
 
-PaskenWindow::PaskenWindow(const std::string& folder)
-    : PaskenWindow(wideOf(PASKEN_EXECUTABLE, CP_ACP), wideOf(folder, CP_ACP)) {}
+PaskenWindow::PaskenWindow(const std::string& folder, std::optional<WORD> showCommand)
+    : PaskenWindow(wideOf(PASKEN_EXECUTABLE, CP_ACP), wideOf(folder, CP_ACP), showCommand) {}
 
-PaskenWindow::PaskenWindow(const std::wstring& program, const std::wstring& folder) {
+PaskenWindow::PaskenWindow(const std::wstring& program, const std::wstring& folder,
+                           std::optional<WORD> showCommand) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  if (showCommand) {
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = *showCommand;
+  }
   std::wstring command = L"\"" + program + L"\"";
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                       &startup, &process_))
@@ -113,12 +117,13 @@ bool PaskenWindow::running() const {
   return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
 }
 
-bool PaskenWindow::waitUntilPainted(std::string_view row) const {
+std::optional<RowInView> PaskenWindow::waitUntilPainted(std::string_view row) const {
   auto deadline = Clock::now() + std::chrono::minutes(1);
+  const GridFont font = windowFont(window_);
   Picture seen;
   do {
     seen = paintedClientArea(window_);
-    if (findPaintedRow(seen, std::string(row))) return true;
+    if (auto found = findPaintedRow(seen, std::string(row), font)) return found;
     if (!running()) break;
     pause();
   } while (Clock::now() < deadline);
@@ -127,7 +132,7 @@ bool PaskenWindow::waitUntilPainted(std::string_view row) const {
   seen.writePpm(picture);
   ADD_FAILURE() << "never painted: " << cp932ToUtf8(row)
                 << "\nthe client area as last seen: " << picture;
-  return false;
+  return std::nullopt;
 }
 
 bool PaskenWindow::answerQuestions(const Answers& answers) const {

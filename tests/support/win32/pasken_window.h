@@ -4,9 +4,12 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/support/win32/painted_window.h"
 
 namespace pasken::test {
 
@@ -17,10 +20,13 @@ struct Answers {
 
 class PaskenWindow {
  public:
-  // Starts PASKEN_EXECUTABLE with `folder` as its current folder and waits for its window.
-  explicit PaskenWindow(const std::string& folder);
+  // Starts PASKEN_EXECUTABLE with `folder` as its current folder and waits for its window;
+  // `showCommand` is how it is to show its window (SW_SHOWMINNOACTIVE, say, as a shortcut set to
+  // start it minimized does), if not as it chooses.
+  explicit PaskenWindow(const std::string& folder, std::optional<WORD> showCommand = {});
   // The same for the program `program`; both paths may hold any character.
-  PaskenWindow(const std::wstring& program, const std::wstring& folder);
+  PaskenWindow(const std::wstring& program, const std::wstring& folder,
+               std::optional<WORD> showCommand = {});
   ~PaskenWindow();  // a program still running is ended
   PaskenWindow(const PaskenWindow&) = delete;
   PaskenWindow& operator=(const PaskenWindow&) = delete;
@@ -35,9 +41,10 @@ class PaskenWindow {
 
   // Waits until the window has painted a row of its grid that shows `row` (Shift_JIS, from
   // the row's first column; the rest of the row blank) in its client area, the row whole in
-  // height and its text's first character in view, read from its pixels (painted_window.h);
-  // false (and a test failure) when the program ends or a minute passes first.
-  bool waitUntilPainted(std::string_view row) const;
+  // height and its text's first character in view, read from its pixels (painted_window.h),
+  // and gives where; nothing (and a test failure) when the program ends or a minute passes
+  // first.
+  std::optional<RowInView> waitUntilPainted(std::string_view row) const;
   // True while the program runs.
   bool running() const;
 
