@@ -123,21 +123,90 @@ class ProgramResources : public ::testing::Test {
   HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
 };
 
-// An icon of its own, 32 by 32, which its window shows too.
-TEST_F(ProgramResources, HaveAnIcon) {
-  EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)), nullptr)
-      << "the icon group";
-  HICON icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0));
-  ASSERT_NE(icon, nullptr);
-  ICONINFO parts{};
-  ASSERT_TRUE(GetIconInfo(icon, &parts));
-  BITMAP colours{};
-  GetObjectW(parts.hbmColor, sizeof colours, &colours);
-  EXPECT_EQ(colours.bmWidth, 32);
-  EXPECT_EQ(colours.bmHeight, 32);
-  DeleteObject(parts.hbmColor);
-  DeleteObject(parts.hbmMask);
-  DestroyIcon(icon);
+// The icon group's entries as the resource holds them (GRPICONDIR and its GRPICONDIRENTRY).
+#pragma pack(push, 2)
+struct IconGroupEntry {
+  BYTE width, height, colours, reserved;
+  WORD planes, bitsPerPixel;
+  DWORD bytes;
+  WORD id;
+};
+struct IconGroupHeader {
+  WORD reserved, type, count;
+};
+#pragma pack(pop)
+
+// An icon of its own, which its window shows too, in the sizes Windows shows (the title bar's
+// 16 and 24, 32, 48 and the large 256 pixels), each image in 32-bit colour with transparency.
+TEST_F(ProgramResources, HaveAnIconOfEverySizeInTrueColour) {
+  HRSRC group = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));
+  ASSERT_NE(group, nullptr) << "the icon group";
+  const auto* header =
+      static_cast<const IconGroupHeader*>(LockResource(LoadResource(module, group)));
+  ASSERT_NE(header, nullptr);
+  const auto* entries = reinterpret_cast<const IconGroupEntry*>(header + 1);
+  std::set<int> sizes;
+  for (int n = 0; n < header->count; ++n) {
+    const int size = entries[n].width ? entries[n].width : 256;
+    sizes.insert(size);
+    EXPECT_EQ(entries[n].bitsPerPixel, 32) << size;
+    HRSRC image = FindResourceW(module, MAKEINTRESOURCEW(entries[n].id), MAKEINTRESOURCEW(3));
+    ASSERT_NE(image, nullptr) << size;
+    const auto* bitmap =
+        static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, image)));
+    EXPECT_EQ(bitmap->biWidth, size);
+    EXPECT_EQ(bitmap->biBitCount, 32) << size;
+  }
+  EXPECT_EQ(sizes, (std::set<int>{16, 24, 32, 48, 256}));
+  for (int size : {16, 32, 256}) {
+    HICON icon =
+        static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+    ASSERT_NE(icon, nullptr) << size;
+    ICONINFO parts{};
+    ASSERT_TRUE(GetIconInfo(icon, &parts));
+    BITMAP colours{};
+    GetObjectW(parts.hbmColor, sizeof colours, &colours);
+    EXPECT_EQ(colours.bmWidth, size);
+    EXPECT_EQ(colours.bmHeight, size);
+    DeleteObject(parts.hbmColor);
+    DeleteObject(parts.hbmMask);
+    DestroyIcon(icon);
+  }
+}
+
+// Every resource (the icon, the version information, the manifest) is in Japanese, 0x0411, the
+// language of the version information's texts.
+TEST_F(ProgramResources, AreAllInJapanese) {
+  struct Found {
+    std::set<std::pair<std::wstring, WORD>> languages;
+  } found;
+  EnumResourceTypesW(
+      module,
+      [](HMODULE module, LPWSTR type, LONG_PTR found) -> BOOL {
+        return EnumResourceNamesW(
+            module, type,
+            [](HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR found) -> BOOL {
+              return EnumResourceLanguagesW(
+                  module, type, name,
+                  [](HMODULE, LPCWSTR type, LPCWSTR, WORD language, LONG_PTR found) -> BOOL {
+                    reinterpret_cast<Found*>(found)->languages.insert(
+                        {IS_INTRESOURCE(type) ? std::to_wstring(reinterpret_cast<ULONG_PTR>(type))
+                                              : std::wstring(type),
+                         language});
+                    return TRUE;
+                  },
+                  found);
+            },
+            found);
+      },
+      reinterpret_cast<LONG_PTR>(&found));
+  std::set<std::wstring> types;
+  for (const auto& [type, language] : found.languages) {
+    types.insert(type);
+    EXPECT_EQ(language, 0x0411) << std::string(type.begin(), type.end());
+  }
+  // RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST
+  EXPECT_EQ(types, (std::set<std::wstring>{L"3", L"14", L"16", L"24"}));
 }
 
 // A manifest that names the Windows versions, leaves the code page alone and declares that the
