@@ -1,5 +1,6 @@
 #include "timetable/program_flow.h"
 
+#include "channels/errors/error_hints.h"
 #include "channels/errors/error_numbers.h"
 #include "channels/errors/runtime_error.h"
 #include "channels/files/file_system.h"
@@ -115,12 +116,14 @@ void ProgramFlow::handleError() {
   enterStep(step::errorToFileQuestion);
 }
 
-// 'Error ', then the error number and its step as integer items, then the pause.
+// 'Error ', then the error number and its step as integer items; under it the error's hint,
+// which says in Japanese what went wrong and what to do; then the pause.
 void ProgramFlow::showErrorLine(int number) {
   enterStep(step::showErrorLine);
   window_.printItem(std::string(message::errorLineStart), Separator::none);
   window_.printItem(Number{double(number), NumberKind::int32}, Separator::none);
   window_.printItem(Number{double(state_.errorStep), NumberKind::int32}, Separator::endLine);
+  window_.writeLine(errorHint(number));
   window_.pauseProgram(running_.number());
 }
 

@@ -4,6 +4,7 @@
 
 #include "channels/console/line_editor.h"
 #include "channels/console/window_messages.h"
+#include "channels/errors/error_hints.h"
 #include "channels/errors/error_numbers.h"
 #include "channels/errors/runtime_error.h"
 
@@ -21,11 +22,12 @@ std::string pauseText(int step) {
          std::string(windowMessage::pressAnyKey);
 }
 
-// "\r\n%s [%u行]:エラー[%d]"
+// "\r\n%s [%u行]:エラー[%d]", then the error's hint on a line of its own.
 std::string untrappedErrorText(const RuntimeError& error) {
   return std::string(lineEnd) + std::string(moduleName) + " [" + std::to_string(error.step()) +
          std::string(windowMessage::stepUnit) + "]:" + std::string(windowMessage::errorWord) + "[" +
-         std::to_string(error.number()) + "]" + std::string(windowMessage::pressAnyKey);
+         std::to_string(error.number()) + "]" + std::string(lineEnd) +
+         std::string(errorHint(error.number())) + std::string(windowMessage::pressAnyKey);
 }
 
 }  // namespace

@@ -51,14 +51,14 @@ TEST_F(SharedFolder, RunsInOneFolderNeverTakeEachOthersFiles) {
     second.type("60\nN\nY\n");
     ASSERT_TRUE(second.waitForTranscript(pauseText)) << second.transcript();
     EXPECT_EQ(second.transcript(), openingTranscript("60", "N", "Y") + orderingTranscript +
-                                       "Error  75  214 \n" + pauseText);
+                                       "Error  75  214 \n" + hintTranscript(75) + pauseText);
 
     third = std::make_unique<PaskenProcess>(folder.path(), "third", PaskenProcess::Options{});
     ASSERT_TRUE(third->started());
     third->type("0\nN\nY\n");
     ASSERT_TRUE(third->waitForTranscript(pauseText)) << third->transcript();
     EXPECT_EQ(third->transcript(),
-              openingTranscript("0", "N", "Y") + "Error  9  77 \n" + pauseText);
+              openingTranscript("0", "N", "Y") + "Error  9  77 \n" + hintTranscript(9) + pauseText);
     thirdsWorkFile = bytes("work.dat");
 
     second.type("\n");

@@ -48,7 +48,7 @@ TEST(ManPages, NameTheSameOptionsFilesExitStatusesAndEnvironment) {
   for (const SectionPair& pair :
        {SectionPair{"SYNOPSIS", "書式"}, SectionPair{"OPTIONS", "オプション"},
         SectionPair{"FILES", "ファイル"}, SectionPair{"EXIT STATUS", "終了ステータス"},
-        SectionPair{"ENVIRONMENT", "環境変数"}}) {
+        SectionPair{"DIAGNOSTICS", "診断"}, SectionPair{"ENVIRONMENT", "環境変数"}}) {
     ASSERT_TRUE(english.count(pair.english)) << pair.english;
     EXPECT_FALSE(english.at(pair.english).empty()) << pair.english;
     ASSERT_TRUE(japanese.count(pair.japanese)) << pair.japanese;

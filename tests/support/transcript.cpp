@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "channels/errors/error_hints.h"
+#include "tests/support/shift_jis.h"
+
 namespace pasken::test {
 
 std::string bannerTranscript() {
@@ -22,14 +25,16 @@ std::string openingTranscript(const std::string& elevation, const std::string& p
   return bannerTranscript() + questionsTranscript(elevation, print, file);
 }
 
+std::string hintTranscript(int number) { return utf8Of(errorHint(number)) + "\n"; }
+
 std::string errorLineTranscript(int number, int step) {
   return "Error  " + std::to_string(number) + "  " + std::to_string(step) + " \n" +
-         "\n中断しました PASKEN[88行] \n任意のキーを押してください\n";
+         hintTranscript(number) + "\n中断しました PASKEN[88行] \n任意のキーを押してください\n";
 }
 
 std::string untrappedTranscript(int number, int step) {
-  return "\nPASKEN [" + std::to_string(step) + "行]:エラー[" + std::to_string(number) +
-         "]\n任意のキーを押してください";
+  return "\nPASKEN [" + std::to_string(step) + "行]:エラー[" + std::to_string(number) + "]\n" +
+         hintTranscript(number) + "任意のキーを押してください";
 }
 
 int pausedAtStep(const std::string& text) {

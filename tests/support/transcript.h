@@ -19,10 +19,14 @@ inline const std::string orderingTranscript = "      並べ替えを開始しま
 inline const std::string completionTranscript =
     "\n      結果をカレントフォルダの Pasken.txt に出力しました\n";
 
-// The handler's "Error" line and its pause at step 88; the key typed for it is not shown.
+// The line under an error's line that says what went wrong and what to do.
+std::string hintTranscript(int number);
+
+// The handler's "Error" line, its hint and its pause at step 88; the key typed for it is not
+// shown.
 std::string errorLineTranscript(int number, int step);
 
-// The report of an error that no handler took, and its wait for a key.
+// The report of an error that no handler took, its hint, and its wait for a key.
 std::string untrappedTranscript(int number, int step);
 
 // The step that the first pause text in `text` ("中断しました PASKEN[123行]") names; -1 when

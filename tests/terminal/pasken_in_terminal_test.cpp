@@ -368,7 +368,8 @@ TEST(PaskenInTerminal, AnUntrappedErrorAtAQuestionIsReportedAndEndsAfterAKey) {
   run.answer(elevationQuestion, beyondSingle);
   ASSERT_TRUE(run.terminal().waitForText(pressAnyKey)) << run.terminal().screenText();
   EXPECT_NE(run.terminal().screenText().find(elevationQuestion + " " + beyondSingle +
-                                             "\n\nPASKEN [16行]:エラー[6]\n" + pressAnyKey),
+                                             "\n\nPASKEN [16行]:エラー[6]\n" + hintTranscript(6) +
+                                             pressAnyKey),
             std::string::npos)
       << run.terminal().screenText();
   run.expectEndAfterAKey(1, report);

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "channels/console/posix/pipe_console.h"
+#include "channels/errors/error_hints.h"
 #include "channels/errors/program_end.h"
 #include "channels/errors/runtime_error.h"
 #include "tests/support/posix/console_streams.h"
 #include "tests/support/posix/piped_window.h"
+#include "tests/support/shift_jis.h"
 
 namespace pasken {
 namespace {
@@ -164,11 +166,13 @@ TEST(MainWindow, TheEndOfTheInputDuringThePauseEndsTheProgram) {
   EXPECT_THROW(w.window.pauseProgram(1), ProgramEnd);
 }
 
+// The error's hint stands on the line under the report, before the request for a key.
 TEST(MainWindow, UntrappedErrorReport) {
   for (const char* typed : {"\n", ""}) {  // a key, or the end of the input
     PipedWindow w(typed);
     EXPECT_EQ(w.window.reportUntrappedError(RuntimeError(63, 12)), exitStatus::afterError);
-    EXPECT_EQ(w.streams.outputText(), "\nPASKEN [12行]:エラー[63]\n任意のキーを押してください");
+    EXPECT_EQ(w.streams.outputText(), "\nPASKEN [12行]:エラー[63]\n" + test::utf8Of(errorHint(63)) +
+                                          "\n任意のキーを押してください");
   }
 }
 

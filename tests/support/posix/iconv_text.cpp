@@ -26,4 +26,6 @@ std::string convertText(std::string_view text, const char* from, const char* to)
 
 std::string sjis(std::string_view utf8) { return convertText(utf8, "UTF-8", "CP932"); }
 
+std::string utf8Of(std::string_view cp932) { return convertText(cp932, "CP932", "UTF-8"); }
+
 }  // namespace pasken::test

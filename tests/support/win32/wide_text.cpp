@@ -36,4 +36,15 @@ std::string cp932Of(const std::wstring& wide) {
 
 std::string sjis(std::string_view utf8) { return cp932Of(wideOf(utf8, CP_UTF8)); }
 
+std::string utf8Of(std::string_view cp932) {
+  const std::wstring wide = wideOf(cp932, 932);
+  if (wide.empty()) return {};
+  const int size = int(wide.size());
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string bytes(std::size_t(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, bytes.data(), length, nullptr, nullptr);
+  return bytes;
+}
+
 }  // namespace pasken::test
