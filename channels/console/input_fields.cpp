@@ -1,5 +1,6 @@
 #include "channels/console/input_fields.h"
 
+#include "channels/text/half_width.h"
 #include "channels/text/number_parser.h"
 
 namespace pasken {
@@ -12,7 +13,9 @@ std::optional<double> numericFieldValue(std::string_view field, NumberKind kind)
   return value;
 }
 
-std::optional<double> numberAnswer(std::string_view line, NumberKind kind) {
+// An answer typed with the Japanese input method on is read as the same answer typed without it.
+std::optional<double> numberAnswer(std::string_view typed, NumberKind kind) {
+  const std::string line = withHalfWidthAscii(typed);
   FieldScanner scanner(line);
   const std::optional<std::string> field = scanner.numericField();
   if (!field) return std::nullopt;
@@ -21,7 +24,8 @@ std::optional<double> numberAnswer(std::string_view line, NumberKind kind) {
   return value;
 }
 
-std::optional<std::string> textAnswer(std::string_view line) {
+std::optional<std::string> textAnswer(std::string_view typed) {
+  const std::string line = withHalfWidthAscii(typed);
   FieldScanner scanner(line);
   std::optional<std::string> text = scanner.textField();
   if (!scanner.atEnd()) return std::nullopt;

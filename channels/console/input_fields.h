@@ -17,9 +17,10 @@ namespace pasken {
 std::optional<double> numericFieldValue(std::string_view field, NumberKind kind);
 
 // The answers to a question: the typed line's one field, as a number of `kind` or as a text.
-// Nothing when the line does not answer: a malformed field, or anything after it (a comma or
-// colon ends a field).
-std::optional<double> numberAnswer(std::string_view line, NumberKind kind);
-std::optional<std::string> textAnswer(std::string_view line);
+// Full-width ASCII and the ideographic space in the line are read as their ASCII forms
+// (half_width.h), so "１０" answers 10 and "Ｙ" Y. Nothing when the line does not answer: a
+// malformed field, or anything after it (a comma or colon ends a field).
+std::optional<double> numberAnswer(std::string_view typed, NumberKind kind);
+std::optional<std::string> textAnswer(std::string_view typed);
 
 }  // namespace pasken

@@ -46,6 +46,17 @@ class WholeRun : public FolderTest {
   }
 };
 
+// Answers typed with the Japanese input method on: shown as typed, taken as their ASCII forms.
+TEST_F(WholeRun, TakesFullWidthAnswersAsTheirAsciiForms) {
+  give("Satinfo.txt", exampleReport);
+  const InProcessRun result = run("　１０　\nＮ\nｙ\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("　１０　", "Ｎ", "ｙ") + orderingTranscript + completionTranscript);
+  EXPECT_EQ(bytes("Pasken.txt"), exampleTimetable);
+  expectReportConsumed();
+}
+
 // The completion line, the beep, and a wait of three seconds before the end part.
 TEST_F(WholeRun, TurnsTheExampleReportIntoTheTimetableFile) {
   give("Satinfo.txt", exampleReport);
