@@ -36,7 +36,9 @@ int ProgramFlow::run() {
 // The road of a run. After an error the handler goes on with the ordering (a report that ended
 // inside a group: the run goes on as after a normal end of reading) or with the file question;
 // a run that failed never consumes its pass report, and the file phase then runs only when the
-// timetable was ordered and the file phase itself did not fail.
+// timetable was ordered and the file phase itself did not fail. A run that chose neither output
+// has made no timetable of the report, so it does not consume the report either: it says so and
+// ends as a failed run does.
 int ProgramFlow::runSteps() {
   showBanner();
   askQuestions();
@@ -50,6 +52,11 @@ int ProgramFlow::runSteps() {
     if (ordered_) trapped([&] { printingPhase(); });
   }
   trapped([&] { fileQuestion(); });
+  if (!failed() && !outputChosen()) {
+    trapped([&] { showNothingChosen(); });
+    endAfterFailure();
+    return exitStatus::afterError;
+  }
   if (!failed()) trapped([&] { endPart(); });
   if (!failed()) return exitStatus::completed;
   endAfterFailure();
@@ -181,21 +188,39 @@ void ProgramFlow::openPassReport() {
   state_.filePageNumber = 1;
 }
 
+// Printing is the default, and only N or n turns it off; the file is written only for Y or y.
+bool ProgramFlow::printingDeclined() const {
+  return answered(state_.printAnswer, "N") || answered(state_.printAnswer, "n");
+}
+
+bool ProgramFlow::fileAskedFor() const {
+  return answered(state_.fileAnswer, "Y") || answered(state_.fileAnswer, "y");
+}
+
+bool ProgramFlow::outputChosen() const { return !printingDeclined() || fileAskedFor(); }
+
 void ProgramFlow::printingPhase() {
   enterStep(step::testPrintAnswer);
-  if (answered(state_.printAnswer, "N") || answered(state_.printAnswer, "n")) return;
+  if (printingDeclined()) return;
   printTimetable(printer_, files_, state_, enterStep_);
 }
 
 void ProgramFlow::fileQuestion() {
   enterStep(step::fileQuestion);
   enterStep(step::testFileAnswer);
-  if (!answered(state_.fileAnswer, "Y") && !answered(state_.fileAnswer, "y")) return;
+  if (!fileAskedFor()) return;
   // Without an ordered timetable the file would replace an existing Pasken.txt by an empty one;
   // after its own failure it would only fail again.
   if (!ordered_ || fileEntered_) return;
   fileEntered_ = true;
   writeTimetableFile(window_, files_, state_, enterStep_);
+}
+
+// Where the window's text goes when the program ends, the message waits for a key.
+void ProgramFlow::showNothingChosen() {
+  enterStep(step::showNothingChosen);
+  window_.writeLine(message::nothingChosen);
+  window_.keepLastMessageInView();
 }
 
 // A complete run leaves no work file and an empty pass report, so that a report becomes a
@@ -225,7 +250,8 @@ void ProgramFlow::endPart() {
   enterStep(step::endProgram);
 }
 
-// After a failure the pass report stays as it was: it has not become a complete timetable.
+// After a failure, or a run that chose neither output, the pass report stays as it was: it has
+// not become a complete timetable.
 // The channels are closed first, since the work file may still be open on one of them. The run
 // has already failed and said why, so a clean-up step that fails as well (the final byte of
 // Pasken.txt on a disk that is full, a folder named work.dat) is not reported a second time;

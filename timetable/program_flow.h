@@ -42,8 +42,12 @@ class ProgramFlow {
   void askQuestions();
   void armErrorHandler();
   void openPassReport();
+  bool printingDeclined() const;
+  bool fileAskedFor() const;
+  bool outputChosen() const;
   void printingPhase();
   void fileQuestion();
+  void showNothingChosen();
   void endPart();
   void endAfterFailure();
 

@@ -124,6 +124,8 @@ inline constexpr int closeReportChannel = 172;
 inline constexpr int closeWorkChannel = 173;
 inline constexpr int closeTimetableChannel = 174;
 inline constexpr int endProgram = 175;
+// A run that chose neither output says so and keeps its report (a number no other step uses).
+inline constexpr int showNothingChosen = 176;
 
 // compassName, shared by both sinks.
 inline constexpr int compassNameBegins = 177;

@@ -90,7 +90,8 @@ void expectPrintedPage(const fs::path& pdf, const std::vector<std::string>& expe
 // 30 rows make two pages. Every page is a print job of its own, its lines on the grid in the
 // columns of the timetable file, in an embedded Mincho face; the last job leaves only when the
 // program ends. The file answer does not change what is printed, nor the print answer the file.
-// The run without the file, which has no wait, is the program itself.
+// The run without the file, which has no wait, is the program itself. A run that neither prints
+// nor writes the file says so and keeps its report.
 TEST(PrintedRun, PrintAndFileAnswersDecideTheJobsAndTheFile) {
   struct Case {
     const char* print;
@@ -125,15 +126,18 @@ TEST(PrintedRun, PrintAndFileAnswersDecideTheJobsAndTheFile) {
       EXPECT_EQ(result.waits,
                 c.fileWritten ? std::vector<unsigned>{3000} : std::vector<unsigned>{});
     }
-    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    const bool madeATimetable = c.printed || c.fileWritten;
+    EXPECT_EQ(result.exitStatus, madeATimetable ? 0 : 1) << result.standardError;
     EXPECT_EQ(result.transcript, openingTranscript("0", c.print, c.file) + orderingTranscript +
-                                     (c.fileWritten ? completionTranscript : ""));
+                                     (c.fileWritten ? completionTranscript : "") +
+                                     (madeATimetable ? "" : nothingChosenTranscript));
     if (c.fileWritten) {
       EXPECT_EQ(fileBytes(folder.path() + "/Pasken.txt"), expectedTimetableFile(title, rows));
     } else {
       EXPECT_FALSE(fs::exists(folder.path() + "/Pasken.txt"));
     }
-    EXPECT_EQ(fileBytes(folder.path() + "/Satinfo.txt"), "");
+    EXPECT_EQ(fileBytes(folder.path() + "/Satinfo.txt"),
+              madeATimetable ? "" : generatedReport(title, sections));
     EXPECT_FALSE(fs::exists(folder.path() + "/work.dat"));
 
     if (!c.printed) {

@@ -103,7 +103,8 @@ struct AnswerCase {
 class Answers : public WholeRun, public ::testing::WithParamInterface<AnswerCase> {};
 
 // Only N or n turns printing off; only Y or y turns the file on. An earlier Pasken.txt stays
-// untouched without the file, and none of its bytes remain with it.
+// untouched without the file, and none of its bytes remain with it. A run that chooses neither
+// says so and keeps its report, as a run that failed does.
 TEST_P(Answers, DecidePrintingAndTheFile) {
   const AnswerCase answers = GetParam();
   const std::string oldTimetable(5000, 'X');
@@ -115,11 +116,12 @@ TEST_P(Answers, DecidePrintingAndTheFile) {
       openingTranscript("10", answers.print, answers.file) + orderingTranscript;
   if (answers.prints) transcript += errorLineTranscript(53, 191);
   if (answers.writesFile) transcript += completionTranscript;
+  if (!answers.prints && !answers.writesFile) transcript += nothingChosenTranscript;
   EXPECT_EQ(result.transcript, transcript);
   EXPECT_EQ(result.waits,
             answers.writesFile ? std::vector<unsigned>{3000} : std::vector<unsigned>{});
   EXPECT_EQ(bytes("Pasken.txt"), answers.writesFile ? exampleTimetable : oldTimetable);
-  if (answers.prints) {
+  if (answers.prints || !answers.writesFile) {
     EXPECT_EQ(result.exitStatus, 1);
     expectReportKept(exampleReport);
   } else {
@@ -145,15 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Without any locale (an empty LC_ALL counts as none) the program's transcript is UTF-8 all
-// the same, the typed answers shown back in it.
+// the same, the typed answers shown back in it. Neither output is chosen, so the report stays.
 TEST_F(WholeRun, WithoutALocaleTheTranscriptIsUtf8) {
   give("Satinfo.txt", exampleReport);
   const RunResult result = runPasken(folder.path(), "10\nN\nN\n", Printer::none,
                                      {.arguments = {}, .environment = {"LC_ALL="}});
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.transcript, openingTranscript("10", "N", "N") + orderingTranscript);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.transcript,
+            openingTranscript("10", "N", "N") + orderingTranscript + nothingChosenTranscript);
   EXPECT_FALSE(exists("Pasken.txt"));
-  expectReportConsumed();
+  expectReportKept(exampleReport);
 }
 
 TEST_F(WholeRun, PrintsNothingWithoutAKeptPass) {
@@ -192,7 +195,7 @@ TEST_F(WholeRun, ReportsAnEmptyPassReportAndKeepsIt) {
 
 TEST_F(WholeRun, FindsTheReportEmptyAfterACompleteRun) {
   give("Satinfo.txt", exampleReport);
-  ASSERT_EQ(run("10\nN\nN\n").exitStatus, 0);
+  ASSERT_EQ(run("10\nN\nY\n").exitStatus, 0);
   const InProcessRun second = run("10\nN\nY\n\n");
   EXPECT_EQ(second.exitStatus, 1);
   EXPECT_NE(second.transcript.find(errorLineTranscript(44, 23)), std::string::npos);

@@ -123,10 +123,12 @@ TEST_F(FileFault, ReadOnlyFilesAreKeptForEveryUser) {
   }
   {
     SCOPED_TRACE("a read-only Satinfo.txt");
+    ::chmod(path("Pasken.txt").c_str(), 0644);
+    fs::remove(path("Pasken.txt"));
     ::chmod(path("Satinfo.txt").c_str(), 0444);
-    expectFailedRun(
-        runInProcess(folder.path(), "10\nN\nN\n\n"),
-        openingTranscript("10", "N", "N") + orderingTranscript + errorLineTranscript(75, 170));
+    expectFailedRun(runInProcess(folder.path(), answers),
+                    openingTranscript("10", "N", "Y") + orderingTranscript + completionTranscript +
+                        errorLineTranscript(75, 170));
   }
 }
 

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using Signalled = FolderTest;
 
 // Standard output and error read by nobody: the transcript and the beep are dropped, and the
-// run goes on to its normal end.
+// run goes on to its end (neither output is chosen, so it keeps the report and ends with 1).
 TEST_F(Signalled, OutputThatNobodyReadsIsDroppedAndTheRunGoesOn) {
   const std::string report = joinedWithCrLf(exampleReportLines());
   give("Satinfo.txt", report);
@@ -37,8 +37,8 @@ TEST_F(Signalled, OutputThatNobodyReadsIsDroppedAndTheRunGoesOn) {
   pasken.endInput();
   ASSERT_TRUE(pasken.endsOnItsOwn());
   EXPECT_EQ(pasken.end().signal, 0);
-  EXPECT_EQ(pasken.end().exitStatus, 0);
-  EXPECT_EQ(bytes("Satinfo.txt"), "");
+  EXPECT_EQ(pasken.end().exitStatus, 1);
+  EXPECT_EQ(bytes("Satinfo.txt"), report);
   EXPECT_FALSE(exists("work.dat"));
 }
 

@@ -132,8 +132,8 @@ TEST_F(DebianPackage, ManualPagesRender) {
 }
 
 // The fixture's passes read and ordered by the installed program; no timetable is asked for, so
-// the run ends without the completion line's wait (the timetable of the same program, installed
-// by cmake, is tested in tests/install/).
+// the run ends without the completion line's wait, says so and keeps the report (the timetable
+// of the same program, installed by cmake, is tested in tests/install/).
 TEST_F(DebianPackage, InstalledProgramRunsOnAPassReport) {
   const fs::path work = fs::path(folder.path()) / "satellites";
   fs::create_directory(work);
@@ -144,11 +144,13 @@ TEST_F(DebianPackage, InstalledProgramRunsOnAPassReport) {
   EXPECT_EQ(version.exitStatus, 0);
   EXPECT_EQ(version.output, "pasken 2.0.0\n");
 
+  const std::string report = fileBytes((work / "Satinfo.txt").string());
   const auto result = runProgram(program, work, "10\nN\nN\n", Rights::test);
   ASSERT_TRUE(result);
-  EXPECT_EQ(result->exitStatus, 0) << result->transcript;
-  EXPECT_EQ(result->transcript, openingTranscript("10", "N", "N") + orderingTranscript);
-  EXPECT_EQ(fileBytes((work / "Satinfo.txt").string()), "") << "the report consumed";
+  EXPECT_EQ(result->exitStatus, 1) << result->transcript;
+  EXPECT_EQ(result->transcript,
+            openingTranscript("10", "N", "N") + orderingTranscript + nothingChosenTranscript);
+  EXPECT_EQ(fileBytes((work / "Satinfo.txt").string()), report) << "no timetable: the report kept";
   EXPECT_FALSE(fs::exists(work / "work.dat"));
   EXPECT_FALSE(fs::exists(work / "Pasken.txt"));
 }

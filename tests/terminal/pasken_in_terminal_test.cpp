@@ -275,8 +275,10 @@ TEST(PaskenInTerminal, EveryEndingLeavesTheCursorOnALineOfItsOwn) {
   }
 }
 
+// Neither output is chosen: the run says so, keeps the report, and ends with status 1.
 TEST(PaskenInTerminal, AWrongElevationIsAskedAgain) {
   PaskenRun run;
+  const std::string report = run.file("Satinfo.txt");
   run.answer(elevationQuestion, "abc");
   ASSERT_TRUE(run.terminal().waitForText(elevationQuestion + " abc\n" + retry + "\n" +
                                          elevationQuestion + "\n"))
@@ -285,8 +287,11 @@ TEST(PaskenInTerminal, AWrongElevationIsAskedAgain) {
   run.answer(printQuestion, "N");
   run.answer(fileQuestion, "N");
   ASSERT_TRUE(run.waitForEnd()) << run.terminal().screenText();
-  EXPECT_EQ(run.exitStatus(), 0);
+  EXPECT_EQ(run.exitStatus(), 1);
+  EXPECT_NE(run.terminal().screenText().find(nothingChosenTranscript), std::string::npos)
+      << run.terminal().screenText();
   EXPECT_FALSE(run.exists("Pasken.txt"));
+  EXPECT_EQ(run.file("Satinfo.txt"), report);
 }
 
 void giveEmptyReport(const std::string& folder) { std::ofstream(folder + "/Satinfo.txt"); }

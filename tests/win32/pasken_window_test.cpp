@@ -152,6 +152,23 @@ TEST_F(PaskenWindowTest, MadeSmallerItKeepsTheQuestionInView) {
   EXPECT_EQ(pasken.exitStatus(), 2u);
 }
 
+// A run that chooses neither output says so, and the message stays until a key: the report is
+// kept and the run ends with status 1.
+TEST_F(PaskenWindowTest, ARunWithNeitherOutputSaysSoUntilAKey) {
+  give("Satinfo.txt", report);
+  PaskenWindow pasken(folder.path());
+  ASSERT_TRUE(answerOnScreen(pasken, {"10", "N", "N"}));
+  ASSERT_TRUE(pasken.waitUntilPainted(
+      sjis("      印刷もファイルへの出力もしないので、Satinfo.txt はそのまま残します")));
+  ASSERT_TRUE(pasken.waitUntilPainted(pressAnyKey));
+  EXPECT_TRUE(pasken.running()) << "waits for the key";
+  pasken.typeCharacters(" ");
+  EXPECT_EQ(pasken.exitStatus(), 1u);
+  EXPECT_EQ(bytes("Satinfo.txt"), report);
+  EXPECT_FALSE(exists("work.dat"));
+  EXPECT_FALSE(exists("Pasken.txt"));
+}
+
 // Without a pass report the window says so and, since it closes with the program, waits for
 // a key before it goes.
 TEST_F(PaskenWindowTest, WithoutAPassReportTheMessageStaysUntilAKey) {
