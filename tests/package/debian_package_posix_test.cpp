@@ -62,8 +62,9 @@ TEST_F(DebianPackage, SaysWhoMadeItAndWhatItNeeds) {
   EXPECT_EQ(field("Maintainer"), PASKEN_PACKAGE_MAINTAINER);
   const std::string depends = field("Depends");
   // The typeface by hand; the libraries as dpkg-shlibdeps found them, with their versions.
-  for (const char* dependency : {"fonts-ipafont-mincho", "libc6 (>= ", "libcups2 (>= ",
-                                 "libcairo2 (>= ", "libfontconfig1 (>= ", "libcurl4 (>= "})
+  for (const char* dependency :
+       {"fonts-ipafont-mincho", "libc6 (>= ", "libcups2 (>= ", "libcairo2 (>= ",
+        "libfontconfig1 (>= ", "libcurl4 (>= ", "libtinfo6 (>= "})
     EXPECT_NE(depends.find(dependency), std::string::npos) << dependency << " in " << depends;
 }
 
