@@ -31,8 +31,10 @@ Decoded decodedInPieces(const std::string& charset, std::string_view bytes, std:
   for (std::size_t at = 0; at < bytes.size(); at += piece) {
     decoder.decode(bytes.substr(at, piece), queue);
   }
-  const bool overflowed = decoder.dropping();
+  bool overflowed = decoder.dropping();
   decoder.endOfInput(queue);
+  // What the end of the input gives (a lone ESC, say) may meet a queue filled by marks too.
+  overflowed = overflowed || queue.full();
   Decoded decoded{.keys = {}, .interrupt = queue.interruptPending(), .overflowed = overflowed};
   while (!queue.empty()) decoded.keys += static_cast<char>(queue.pop());
   return decoded;
