@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/usage_text.h"
+#include "version.h"
 
 namespace pasken {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::string_view helpOption = "--help";
 constexpr std::string_view versionOption = "--version";
-constexpr std::string_view versionText = "pasken " PASKEN_VERSION "\n";
 
 // Writes all of `text`; false when the stream refuses it (a full disk, a closed pipe).
 bool writeAll(std::FILE* stream, std::string_view text) {
@@ -33,7 +33,8 @@ int answerCommandLine(int argc, const char* const* argv, std::FILE* out, std::FI
     }
   }
   const bool help = std::string_view(argv[1]) == helpOption;
-  if (writeAll(out, help ? usageText(language) : std::string(versionText))) return 0;
+  const std::string answer = help ? usageText(language) : "pasken " + std::string(version) + "\n";
+  if (writeAll(out, answer)) return 0;
   writeAll(errors, "pasken: cannot write to standard output\n");
   return 1;
 }

@@ -1,10 +1,6 @@
-# The Windows platform layer of pasken_lib: Win32 files, the main window and GDI printing.
-# pasken.exe is a window program (no console); it links the C and C++ runtimes statically, see
-# the toolchain file cmake/mingw-w64-x86_64.cmake.
-file(GLOB PASKEN_PLATFORM_SOURCES CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/channels/*/win32/*.cpp)
-target_sources(pasken_lib PRIVATE ${PASKEN_PLATFORM_SOURCES})
-target_link_libraries(pasken_lib PUBLIC comdlg32 gdi32 user32 winspool)
-# Windows headers without the rarely used parts, and without the min and max macros.
-set_source_files_properties(${PASKEN_PLATFORM_SOURCES} PROPERTIES
-  COMPILE_DEFINITIONS "WIN32_LEAN_AND_MEAN;NOMINMAX")
+# The system libraries of the Windows platform layers: the main window is a window of its own
+# painted with GDI; printing is GDI on the default printer that the print dialog's library and
+# WinSpool find. pasken.exe is a window program (no console); it links the C and C++ runtimes
+# statically, see the toolchain file cmake/mingw-w64-x86_64.cmake.
+target_link_libraries(pasken_console PUBLIC gdi32 user32)
+target_link_libraries(pasken_printer PUBLIC comdlg32 gdi32 user32 winspool)

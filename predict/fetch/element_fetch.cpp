@@ -6,10 +6,7 @@
 #include "predict/fetch/element_cache.h"
 #include "predict/fetch/fetched_element_data.h"
 #include "predict/fetch/http_client.h"
-
-#ifndef PASKEN_VERSION
-#define PASKEN_VERSION "unknown"
-#endif
+#include "version.h"
 
 namespace pasken::predict {
 
@@ -131,7 +128,9 @@ std::string describeAge(std::int64_t seconds) {
   return age;
 }
 
-std::string fetchUserAgent() { return "Pasken/" PASKEN_VERSION " (pasken-report)"; }
+std::string fetchUserAgent() {
+  return "Pasken/" + std::string(pasken::version) + " (pasken-report)";
+}
 
 std::vector<OrbitalElements> fetchElementSets(const std::string& address,
                                               const FetchSettings& settings, std::ostream& errors) {

@@ -21,10 +21,7 @@
 #include "predict/report/report_options.h"
 #include "predict/report/timetable_fit.h"
 #include "predict/time/civil_time.h"
-
-#ifndef PASKEN_VERSION
-#define PASKEN_VERSION "unknown"
-#endif
+#include "version.h"
 
 namespace pasken::predict {
 
@@ -269,7 +266,7 @@ int run(const std::vector<std::string>& arguments, const std::string& commandLin
     return 0;
   }
   if (options.version) {
-    output << "pasken-report " PASKEN_VERSION "\n";
+    output << "pasken-report " << pasken::version << "\n";
     return 0;
   }
   const bool toStandardOutput = options.output == "-";

@@ -18,6 +18,7 @@
 #include "tests/predict/fixture_reports.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temporary_folder.h"
+#include "version.h"
 
 extern char** environ;
 
@@ -192,7 +193,7 @@ TEST_F(ElementFetch, FirstFetchFillsTheCacheAndASecondWithinTwoHoursAsksNothing)
   EXPECT_EQ(sectionsOfReport(first.report).size(), 10u);
   ASSERT_EQ(server_.requests().size(), 1u);
   EXPECT_EQ(server_.requests()[0][1], "") << "nothing cached to name yet";
-  EXPECT_EQ(server_.requests()[0][3], "Pasken/" PASKEN_VERSION " (pasken-report)");
+  EXPECT_EQ(server_.requests()[0][3], "Pasken/" + std::string(version) + " (pasken-report)");
   ASSERT_EQ(cachedDataFiles().size(), 1u);
   EXPECT_EQ(fileBytes(cachedDataFiles()[0].string()), served_);
 
