@@ -1,11 +1,11 @@
 #include "app/usage_text.h"
 
-#include <langinfo.h>
-
 #include <clocale>
 #include <cstring>
 
 #include "channels/text/charset_conversion.h"
+#include "channels/text/charset_name.h"
+#include "channels/text/locale_charset.h"
 
 namespace pasken {
 
@@ -69,9 +69,6 @@ constexpr std::string_view japaneseUsage = R"(使い方: pasken
 詳しくは man pasken をご覧ください。
 )";
 
-// The character set of the user's locale (LC_CTYPE), e.g. "UTF-8".
-std::string localeCharset() { return nl_langinfo(CODESET); }
-
 // The program's texts are Shift_JIS at heart; these pass through it on their way from UTF-8 to
 // the locale's character set, as every text that the consoles show does.
 std::string inLocaleCharset(std::string_view utf8) {
@@ -86,10 +83,9 @@ bool namesJapanese(const char* locale) {
 }  // namespace
 
 UsageLanguage usageLanguageOfLocale() {
-  std::setlocale(LC_CTYPE, "");
   const char* messages = std::setlocale(LC_MESSAGES, "");
   // A plain ASCII locale cannot show Japanese, whatever its messages are.
-  const bool showsJapanese = localeCharset() != "ANSI_X3.4-1968";
+  const bool showsJapanese = !isAsciiOnlyCharset(localeCharset());
   return namesJapanese(messages) && showsJapanese ? UsageLanguage::japanese
                                                   : UsageLanguage::english;
 }

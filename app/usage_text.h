@@ -10,8 +10,8 @@ namespace pasken {
 enum class UsageLanguage { english, japanese };
 
 // Japanese when the locale's messages are Japanese (LC_ALL, LC_MESSAGES or LANG naming "ja")
-// and its character set can show them; English otherwise. Sets the process's locale from the
-// environment.
+// and its character set can show them; English otherwise. Sets the process's messages locale
+// from the environment.
 UsageLanguage usageLanguageOfLocale();
 
 // What `--help` shows, in the locale's character set.

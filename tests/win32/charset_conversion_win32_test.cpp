@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channels/text/charset_conversion.h"
+#include "channels/text/locale_charset.h"
 
 namespace pasken {
 namespace {
@@ -48,6 +49,25 @@ TEST(CharsetConversionWin32, TurnsCharactersThatShiftJisLacksIntoQuestionMarks) 
   EXPECT_EQ(utf8ToCp932("\xff"
                         "A"),
             "?A");  // not UTF-8 at all
+}
+
+// However a locale or a user spells it, Shift_JIS is the program's own character set.
+TEST(CharsetConversionWin32, KnowsShiftJisByEachOfItsNames) {
+  for (const char* name :
+       {"CP932", "cp932", "932", "Shift_JIS", "shift-jis", "SJIS", "Windows-31J", "MS_Kanji"}) {
+    EXPECT_TRUE(isShiftJisCharset(name)) << name;
+    EXPECT_EQ(cp932ToCharset("\x82\xa0", name), "\x82\xa0") << name;
+  }
+  for (const char* name : {"UTF-8", "EUC-JP", "CP1252", "ISO-8859-1"}) {
+    EXPECT_FALSE(isShiftJisCharset(name)) << name;
+  }
+  EXPECT_EQ(cp932ToCharset("\x82\xa0", "utf_8"), "\xe3\x81\x82");  // あ
+}
+
+// The tests run in a Japanese locale, whose ANSI code page is Shift_JIS.
+TEST(CharsetConversionWin32, TheLocalesCharacterSetIsTheAnsiCodePage) {
+  EXPECT_EQ(localeCharset(), "CP932");
+  EXPECT_TRUE(isShiftJisCharset(localeCharset()));
 }
 
 }  // namespace

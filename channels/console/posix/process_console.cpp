@@ -1,8 +1,6 @@
 // Picks the console of the process: the terminal when the user sits at one, else a pipe.
-#include <langinfo.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,6 +9,8 @@
 #include "channels/console/posix/pipe_console.h"
 #include "channels/console/posix/terminal_console.h"
 #include "channels/process/posix/process_signals.h"
+#include "channels/text/charset_name.h"
+#include "channels/text/locale_charset.h"
 
 namespace pasken {
 
@@ -21,9 +21,8 @@ namespace {
 // locale, or no locale at all, as cron and many service managers start programs), in which
 // none of the program's Japanese text could be shown.
 std::string terminalCharset() {
-  const std::string charset = nl_langinfo(CODESET);
-  const bool ascii = charset == "ANSI_X3.4-1968" || charset == "ASCII" || charset == "US-ASCII";
-  return ascii ? "UTF-8" : charset;
+  const std::string charset = localeCharset();
+  return isAsciiOnlyCharset(charset) ? "UTF-8" : charset;
 }
 
 // The terminfo entry of the user's terminal when it can move the cursor; a terminal that
@@ -39,7 +38,6 @@ std::optional<TerminalCapabilities> cursorCapabilities() {
 }  // namespace
 
 std::unique_ptr<ConsoleDevice> openProcessConsole() {
-  std::setlocale(LC_CTYPE, "");
   ignoreSignalsOfRefusedWrites();
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     if (std::optional<TerminalCapabilities> capabilities = cursorCapabilities()) {

@@ -4,10 +4,10 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 
 #include "channels/text/charset_conversion.h"
+#include "channels/text/charset_name.h"
 #include "channels/text/shift_jis.h"
 
 namespace pasken {
@@ -113,24 +113,15 @@ std::string convert(std::string_view text, const std::string& to, const std::str
   return converter.convert(text, unitLength);
 }
 
-std::string normalized(std::string_view charset) {
-  std::string name;
-  for (char c : charset) {
-    if (c != '-' && c != '_')
-      name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return name;
-}
-
 // Where a sequence of `charset` that is no character ends.
 auto unitLengthOf(const std::string& charset) {
-  return normalized(charset) == "UTF8" ? utf8UnitLength : oneByte;
+  return normalizedCharsetName(charset) == "UTF8" ? utf8UnitLength : oneByte;
 }
 
 }  // namespace
 
 bool isShiftJisCharset(std::string_view charset) {
-  std::string name = normalized(charset);
+  const std::string name = normalizedCharsetName(charset);
   return name == "SHIFTJIS" || name == "SJIS" || name == "CP932" || name == "WINDOWS31J" ||
          name == "MSKANJI";
 }

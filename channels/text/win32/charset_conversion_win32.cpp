@@ -7,6 +7,7 @@
 #include <string>
 
 #include "channels/text/charset_conversion.h"
+#include "channels/text/charset_name.h"
 #include "channels/text/shift_jis.h"
 
 namespace pasken {
@@ -82,11 +83,7 @@ std::wstring basicPlaneOnly(std::wstring wide) {
 // one of the common names; names that the system has no code page for count as ASCII, so that
 // their non-ASCII text shows as '?'.
 UINT codePageOf(std::string_view charset) {
-  std::string name;
-  for (char c : charset) {
-    if (c != '-' && c != '_')
-      name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
+  const std::string name = normalizedCharsetName(charset);
   for (std::string_view prefix : {"CP", "WINDOWS", "IBM"}) {
     if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
         std::all_of(name.begin() + prefix.size(), name.end(), ::isdigit))
