@@ -8,6 +8,7 @@
 
 #include "channels/console/key_queue.h"
 #include "channels/errors/program_end.h"
+#include "channels/files/posix/write_all.h"
 #include "channels/process/posix/process_signals.h"
 #include "channels/text/charset_conversion.h"
 
@@ -28,15 +29,6 @@ PipeConsole::PipeConsole(int input, int output, int bell, std::string charset, b
 
 PipeConsole::~PipeConsole() {
   if (!atLineStart_) writeAll(output_, "\n");
-}
-
-void PipeConsole::writeAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // the reader has gone; nobody sees the rest
-    bytes.remove_prefix(written);
-  }
 }
 
 void PipeConsole::show(const TextGrid&, std::string_view text) {
@@ -60,6 +52,7 @@ void PipeConsole::show(const TextGrid&, std::string_view text) {
   }
   if (!lines.empty()) atLineStart_ = lines.back() == '\n';
   if (carriageReturnHeld_) atLineStart_ = false;
+  // A write that is refused has lost its reader: nobody sees the rest.
   writeAll(output_, cp932ToCharset(lines, charset_));
 }
 

@@ -44,7 +44,6 @@ class PipeConsole : public ConsoleDevice {
  private:
   enum class LineRead { line, end, signalled };
   LineRead readLine(std::string& line);
-  void writeAll(int descriptor, std::string_view bytes);
 
   int input_;
   int output_;

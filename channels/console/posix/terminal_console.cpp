@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "channels/errors/program_end.h"
+#include "channels/files/posix/write_all.h"
 
 namespace pasken {
 
@@ -38,15 +39,7 @@ TerminalConsole::~TerminalConsole() {
 }
 
 void TerminalConsole::writeAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(output_, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {  // the terminal has gone
-      TerminalMode::noteTerminalGone();
-      return;
-    }
-    bytes.remove_prefix(written);
-  }
+  if (!pasken::writeAll(output_, bytes)) TerminalMode::noteTerminalGone();  // the terminal has gone
 }
 
 bool TerminalConsole::followSizeChange() {

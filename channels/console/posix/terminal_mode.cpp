@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "channels/process/posix/process_signals.h"
+
 namespace pasken {
 
 namespace {
@@ -19,7 +21,7 @@ volatile sig_atomic_t theTerminalGone = 0;
 volatile sig_atomic_t theStopAsked = 0;
 volatile sig_atomic_t theContinued = 0;
 
-constexpr int endingSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
+constexpr int endingSignalNumbers[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
 constexpr int fatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 void restoreSettings() {
@@ -42,13 +44,6 @@ void onFatalSignal(int signal) {
   restoreSettings();
   ::signal(signal, SIG_DFL);
   raise(signal);
-}
-
-void install(int signal, void (*handler)(int)) {
-  struct sigaction action = {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, nullptr);  // no SA_RESTART: a waiting read wakes up
 }
 
 termios rawSettings(termios settings) {
@@ -93,10 +88,10 @@ TerminalMode::TerminalMode(int descriptor) {
   theDescriptor = descriptor;
   saveSettings();
   if (!theSettingsSaved) return;
-  for (int signal : endingSignals) install(signal, onEndingSignal);
-  for (int signal : fatalSignals) install(signal, onFatalSignal);
-  install(SIGTSTP, onStopSignal);
-  install(SIGCONT, onContinueSignal);
+  for (int signal : endingSignalNumbers) installSignalHandler(signal, onEndingSignal);
+  for (int signal : fatalSignals) installSignalHandler(signal, onFatalSignal);
+  installSignalHandler(SIGTSTP, onStopSignal);
+  installSignalHandler(SIGCONT, onContinueSignal);
   const sigset_t stops = stopSignals();
   pthread_sigmask(SIG_BLOCK, &stops, &savedMask_);
   static bool restoredAtExit = false;
@@ -108,8 +103,8 @@ TerminalMode::~TerminalMode() {
   restoreSettings();
   if (!theSettingsSaved) return;
   theSettingsSaved = 0;
-  install(SIGTSTP, SIG_DFL);
-  install(SIGCONT, SIG_DFL);
+  installSignalHandler(SIGTSTP, SIG_DFL);
+  installSignalHandler(SIGCONT, SIG_DFL);
   pthread_sigmask(SIG_SETMASK, &savedMask_, nullptr);
 }
 
@@ -140,14 +135,14 @@ TerminalMode::Pause TerminalMode::takePause() {
 // on instead, as it does for a stop typed there.
 void TerminalMode::stopProcess() {
   restoreSettings();
-  install(SIGTSTP, SIG_DFL);
+  installSignalHandler(SIGTSTP, SIG_DFL);
   // Let through, the stop stops at once, and the continue is noted before the signals are
   // held back again: this is the continue of this stop.
   const sigset_t stops = stopSignals();
   pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
   raise(SIGTSTP);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
-  install(SIGTSTP, onStopSignal);
+  installSignalHandler(SIGTSTP, onStopSignal);
   theContinued = 0;
   saveSettings();
   enterRawMode();

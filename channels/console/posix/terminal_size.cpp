@@ -2,6 +2,8 @@
 
 #include <sys/ioctl.h>
 
+#include "channels/process/posix/process_signals.h"
+
 namespace pasken {
 
 namespace {
@@ -26,10 +28,7 @@ TerminalSize terminalSizeOf(int descriptor) {
 }
 
 ResizeWatch::ResizeWatch() {
-  struct sigaction action = {};
-  action.sa_handler = onSizeChange;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGWINCH, &action, &savedAction_);  // no SA_RESTART: a wait wakes up
+  installSignalHandler(SIGWINCH, onSizeChange, &savedAction_);
   const sigset_t sizeChange = onlySizeChange();
   pthread_sigmask(SIG_BLOCK, &sizeChange, &savedMask_);
 }

@@ -26,6 +26,7 @@
 #include "channels/errors/runtime_error.h"
 #include "channels/errors/system_errors.h"
 #include "channels/files/file_system.h"
+#include "channels/files/posix/write_all.h"
 
 namespace pasken {
 
@@ -223,14 +224,9 @@ std::size_t SystemFile::read(std::uint64_t position, char* buffer, std::size_t c
 }
 
 void SystemFile::write(std::uint64_t position, const char* bytes, std::size_t count) {
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t put = ::pwrite(descriptorOf(handle_), bytes + done, count - done,
-                                 static_cast<off_t>(position + done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) failWithErrno(FileOperation::write);
-    done += static_cast<std::size_t>(put);
-  }
+  if (!writeAll(descriptorOf(handle_), std::string_view(bytes, count),
+                static_cast<off_t>(position)))
+    failWithErrno(FileOperation::write);
 }
 
 void SystemFile::truncate(std::uint64_t size) {

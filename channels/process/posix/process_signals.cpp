@@ -1,7 +1,5 @@
 #include "channels/process/posix/process_signals.h"
 
-#include <signal.h>
-
 #include <initializer_list>
 
 namespace pasken {
@@ -14,25 +12,25 @@ volatile sig_atomic_t theCloseRequest = 0;
 void onInterrupt(int) { theInterrupt = 1; }
 void onCloseRequest(int) { theCloseRequest = 1; }
 
-void install(int signal, void (*handler)(int)) {
+}  // namespace
+
+void installSignalHandler(int signal, void (*handler)(int), struct sigaction* previous) {
   struct sigaction action = {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, nullptr);  // no SA_RESTART: a waiting read wakes up
+  sigaction(signal, &action, previous);
 }
 
-}  // namespace
-
 void ignoreSignalsOfRefusedWrites() {
-  install(SIGPIPE, SIG_IGN);
-  install(SIGXFSZ, SIG_IGN);
+  installSignalHandler(SIGPIPE, SIG_IGN);
+  installSignalHandler(SIGXFSZ, SIG_IGN);
 }
 
 namespace endingSignals {
 
 void install() {
-  pasken::install(SIGINT, onInterrupt);
-  for (int signal : {SIGTERM, SIGHUP, SIGQUIT}) pasken::install(signal, onCloseRequest);
+  installSignalHandler(SIGINT, onInterrupt);
+  for (int signal : {SIGTERM, SIGHUP, SIGQUIT}) installSignalHandler(signal, onCloseRequest);
 }
 
 bool takeInterrupt() {
