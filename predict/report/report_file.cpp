@@ -1,20 +1,8 @@
 #include "predict/report/report_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
-#ifdef _WIN32
-#include <io.h>
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
-
+#include "channels/files/atomic_file_write.h"
 #include "channels/files/file_replacement.h"
 #include "predict/errors/report_error.h"
 
@@ -22,44 +10,22 @@ namespace pasken::predict {
 
 namespace {
 
-#ifdef _WIN32
-constexpr int binaryMode = O_BINARY;
-int flushToDisk(int descriptor) { return _commit(descriptor); }
-int processId() { return _getpid(); }
-#else
-constexpr int binaryMode = 0;
-int flushToDisk(int descriptor) { return fsync(descriptor); }
-int processId() { return static_cast<int>(getpid()); }
-#endif
-
-[[noreturn]] void ioFailure(const std::string& what, int error) {
-  throw ReportError(ExitStatus::ioError, what + ": " + std::strerror(error));
-}
-
-// A new file beside `path` ("NAME.PID.N.tmp" in the same folder), created exclusively.
-int createSibling(const std::string& path, std::string& siblingPath) {
-  for (int attempt = 0;; ++attempt) {
-    siblingPath = path + "." + std::to_string(processId()) + "." + std::to_string(attempt) + ".tmp";
-    const int descriptor =
-        ::open(siblingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | binaryMode, 0666);
-    if (descriptor >= 0) return descriptor;
-    if (errno != EEXIST || attempt == 100) {
-      ioFailure("cannot create a new file beside " + path, errno);
-    }
+// The failure of the report named `path` as its error: the new file beside its target could not
+// be created or written, or not renamed over the target.
+[[noreturn]] void raiseReportFailure(const std::string& path, const AtomicWriteFailure& failure) {
+  std::string what;
+  switch (failure.step) {
+    case AtomicWriteStep::create:
+      what = "cannot create a new file beside " + failure.path;
+      break;
+    case AtomicWriteStep::write:
+      what = "cannot write " + failure.newFile;
+      break;
+    case AtomicWriteStep::replace:
+      what = "cannot put the report in place as " + path;
+      break;
   }
-}
-
-void writeAll(int descriptor, const std::string& bytes, const std::string& path) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const auto count =
-        ::write(descriptor, bytes.data() + written, static_cast<unsigned>(bytes.size() - written));
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      ioFailure("cannot write " + path, errno);
-    }
-    written += static_cast<std::size_t>(count);
-  }
+  throw ReportError(ExitStatus::ioError, what + ": " + failure.reason);
 }
 
 }  // namespace
@@ -131,26 +97,9 @@ void writeReportFile(const std::string& path, const std::string& bytes, bool for
     throw ReportError(ExitStatus::cannotCreate,
                       path + " is being read by a run of pasken; no report replaces it meanwhile");
   }
-  std::string siblingPath;
-  int descriptor = createSibling(target, siblingPath);
-  try {
-    writeAll(descriptor, bytes, siblingPath);
-    if (flushToDisk(descriptor) != 0) ioFailure("cannot write " + siblingPath, errno);
-    const int closed = ::close(descriptor);
-    descriptor = -1;
-    if (closed != 0) ioFailure("cannot write " + siblingPath, errno);
-  } catch (...) {
-    if (descriptor >= 0) ::close(descriptor);
-    std::remove(siblingPath.c_str());
-    throw;
-  }
-  std::error_code error;
-  std::filesystem::rename(siblingPath, target, error);
-  if (error) {
-    std::remove(siblingPath.c_str());
-    throw ReportError(ExitStatus::ioError,
-                      "cannot put the report in place as " + path + ": " + error.message());
-  }
+  writeFileAtomically(target, bytes, [&path](const AtomicWriteFailure& failure) {
+    raiseReportFailure(path, failure);
+  });
 }
 
 }  // namespace pasken::predict

@@ -1,0 +1,7 @@
+#include "channels/files/standard_streams.h"
+
+namespace pasken {
+
+void makeStandardStreamsBinary() {}
+
+}  // namespace pasken
