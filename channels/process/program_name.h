@@ -1,5 +1,6 @@
 // The program's name as the system knows it: the file name of its executable without the
-// extension ("pasken" for pasken or pasken.exe). Print jobs are named after it.
+// extension ("pasken" for pasken or pasken.exe). Print jobs are named after it, and message
+// boxes are titled with it.
 #pragma once
 
 #include <string>
@@ -8,6 +9,9 @@ namespace pasken {
 
 // Defined by each platform layer.
 std::string programName();
+
+// The title of the program's message boxes: its name and ".EXE" ("pasken.EXE").
+inline std::string programTitle() { return programName() + ".EXE"; }
 
 // `fileName` without a folder in front and without its extension.
 inline std::string withoutFolderAndExtension(std::string fileName) {

@@ -256,7 +256,7 @@ void WindowConsole::sleepMilliseconds(unsigned milliseconds) {
 
 // Once the window has gone, what the program still had to show (the report of an error when
 // it ends) appears in a message box, which takes the place of the wait for a key; the program
-// ends when the box is dismissed. Its title is the program's file name with ".EXE".
+// ends when the box is dismissed, under the program's title.
 void WindowConsole::endAfterClosing() {
   std::string shown = std::move(shownAfterClosing_);
   shownAfterClosing_.clear();
@@ -267,7 +267,7 @@ void WindowConsole::endAfterClosing() {
     if (byte == '\r' || (byte == '\n' && text.empty())) continue;
     text += byte;
   }
-  const std::string title = programName() + ".EXE";
+  const std::string title = programTitle();
   if (!text.empty()) MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONEXCLAMATION);
   throw ProgramEnd{exitStatus::interrupted};
 }
