@@ -37,12 +37,17 @@ int untilEnd(MainWindow& window, const ProgramFlow& flow, Part&& part) {
 int runProgram(ConsoleDevice& console, PrinterDevice& printerDevice) {
   MainWindow window(console);
   FileChannels files;
-  // While the printer waits, the user can still end the program through the window.
+  // While the printer waits, the window says so, and the user can still end the program
+  // through it.
   struct WindowWatched {
     PrinterDevice& device;
-    ~WindowWatched() { device.watchForStop(nullptr); }
+    ~WindowWatched() {
+      device.watchForStop(nullptr);
+      device.showWaitsOn(nullptr);
+    }
   } watched{printerDevice};
   printerDevice.watchForStop(&window);
+  printerDevice.showWaitsOn(&window);
   PrinterChannel printer(printerDevice);
   ProgramFlow flow(window, files, printer);
   int status = untilEnd(window, flow, [&] { return flow.run(); });

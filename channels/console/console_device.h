@@ -46,6 +46,9 @@ class ConsoleDevice {
   // False for a window that goes with the program and its text with it; a terminal keeps the
   // text in its scrollback, a pipe in what it was written to.
   virtual bool keepsTextAfterEnd() const { return true; }
+  // Whether text once shown can be written over: on a screen (a window, a terminal) the cursor
+  // moves back over it; what a stream (a pipe) was given stays as it was written.
+  virtual bool writesOverText() const { return true; }
 };
 
 // The console of this process: on Linux the terminal when standard input and standard output

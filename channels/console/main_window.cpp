@@ -122,6 +122,47 @@ void MainWindow::endIfRequested() {
   if (display_.keys().interruptPending()) endByInterruption();
 }
 
+// No memory for the notice's text leaves the wait as it is: it goes on without one.
+void MainWindow::showPrinterWaitNotice() noexcept {
+  try {
+    showWaitNotice(windowMessage::waitingForPrinter);
+  } catch (...) {
+  }
+}
+
+void MainWindow::showWaitNotice(std::string_view notice) {
+  if (notice_ || !display_.writesOverText()) return;
+  const GridPosition cursor = display_.cursor();
+  const int width = static_cast<int>(notice.size());
+  const auto blankFrom = [&](GridPosition start) {
+    if (start.row >= TextGrid::rows || start.column + width > TextGrid::columns) return false;
+    const std::string row = display_.grid().rowText(start.row);
+    return row.find_first_not_of(' ', start.column) >=
+           static_cast<std::size_t>(start.column + width);
+  };
+  GridPosition start = cursor;
+  if (!blankFrom(start)) {
+    start = {0, cursor.row + 1};
+    if (!blankFrom(start)) return;
+    display_.write(lineEnd);
+  }
+  notice_ = ShownNotice{cursor, start, width};
+  display_.write(notice);
+}
+
+// The cells under the notice were blank: blanks put them back.
+void MainWindow::removeWaitNotice() noexcept {
+  if (!notice_) return;
+  const ShownNotice shown = *notice_;
+  notice_.reset();
+  try {
+    display_.moveCursor(shown.start);
+    display_.write(std::string(shown.width, ' '));
+    display_.moveCursor(shown.cursor);
+  } catch (...) {  // no memory for the blanks: the notice stays on the window
+  }
+}
+
 void MainWindow::endByInterruption() { throw ProgramEnd{reportInterruption()}; }
 
 // Keys typed before the report was shown do not answer it.

@@ -3,12 +3,14 @@
 // two statements of the program (window messages, the interrupt key, a closed window).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "channels/console/console_device.h"
 #include "channels/console/input_fields.h"
 #include "channels/console/user_stop.h"
+#include "channels/console/wait_notice.h"
 #include "channels/console/window_display.h"
 #include "channels/errors/program_end.h"
 #include "channels/errors/runtime_error.h"
@@ -21,7 +23,7 @@ enum class PromptKind { questionOnly, promptOnly, promptAndQuestion };
 // The short name of the program's main module, shown in pause and error reports.
 inline constexpr std::string_view moduleName = "PASKEN";
 
-class MainWindow : public UserStop {
+class MainWindow : public UserStop, public WaitNotice {
  public:
   explicit MainWindow(ConsoleDevice& device);
 
@@ -65,6 +67,12 @@ class MainWindow : public UserStop {
   // What a device that waits outside the statements asks (user_stop.h).
   bool requested() noexcept override;
   void endIfRequested() override;
+  // And what it shows meanwhile (wait_notice.h): the notice stands at the cursor when the rest
+  // of its row is blank and has room, else at the start of the next row when that one is
+  // blank. Where neither is free, or where the window's text cannot be written over (a pipe),
+  // no notice is shown: it never covers the program's own text.
+  void showPrinterWaitNotice() noexcept override;
+  void removeWaitNotice() noexcept override;
 
   // The report of an error that no handler takes (error 98: the interruption instead), and
   // the wait for a key, which a closed window ends as well. Returns the exit status the
@@ -85,9 +93,18 @@ class MainWindow : public UserStop {
   [[noreturn]] void endByInterruption();
   void processMessagesAtBoundary();
 
+  void showWaitNotice(std::string_view notice);
+
+  struct ShownNotice {
+    GridPosition cursor;  // where the cursor stood before
+    GridPosition start;   // where the notice stands
+    int width;
+  };
+
   WindowDisplay display_;
   int statementsUntilMessages_ = 0;
   int boundaryStep_ = 0;  // none before the first statement
+  std::optional<ShownNotice> notice_;
 };
 
 }  // namespace pasken

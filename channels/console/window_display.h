@@ -30,6 +30,7 @@ class WindowDisplay {
   void pollKeys() { device_.pollKeys(keys_); }
 
   bool keepsTextAfterEnd() const { return device_.keepsTextAfterEnd(); }
+  bool writesOverText() const { return device_.writesOverText(); }
   void beep() { device_.beep(); }
   void sleepMilliseconds(unsigned milliseconds) { device_.sleepMilliseconds(milliseconds); }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "channels/console/user_stop.h"
+#include "channels/console/wait_notice.h"
 
 namespace pasken {
 
@@ -50,6 +51,9 @@ class PrinterDevice {
   // answer) ends the wait when `stop` says the user asked the program to end, and then lets it
   // end the program; nullptr: nobody to ask any more.
   virtual void watchForStop(UserStop* /*stop*/) {}
+  // Such a device shows on `notice` that it waits, while the printer does not answer;
+  // nullptr: nowhere to show it any more.
+  virtual void showWaitsOn(WaitNotice* /*notice*/) {}
 };
 
 // The platform's device for the system's default printer.

@@ -251,6 +251,25 @@ TEST_F(CupsPrintingTest, LaterDocumentWithoutADefaultPrinterRaises27) {
   channel.finishPrintJob();
 }
 
+// What the device tells the window while it waits, and what the user asks of it, in order.
+struct RecordedWait : UserStop, WaitNotice {
+  bool requested() noexcept override {
+    ++looks;
+    return looks > looksBeforeStop;
+  }
+  void endIfRequested() override {
+    if (looks <= looksBeforeStop) return;
+    events.push_back("end");
+    throw ProgramEnd{exitStatus::interrupted};
+  }
+  void showPrinterWaitNotice() noexcept override { events.push_back("notice"); }
+  void removeWaitNotice() noexcept override { events.push_back("notice gone"); }
+
+  int looksBeforeStop = 1 << 30;
+  int looks = 0;
+  std::vector<std::string> events;
+};
+
 // A print server that stops answering is waited for a bounded time only: the channel then finds
 // no default printer when it opens (53), and a page whose job cannot be sent is error 27.
 TEST_F(CupsPrintingTest, AServerThatStopsAnsweringIsWaitedForABoundedTime) {
@@ -268,25 +287,39 @@ TEST_F(CupsPrintingTest, AServerThatStopsAnsweringIsWaitedForABoundedTime) {
   server.thaw();
 }
 
+// CUPS first asks whether to wait on after a second and a quarter without an answer: from then
+// on the window says that the printer is waited for, until the wait is given up.
+TEST_F(CupsPrintingTest, AWaitLongerThanAMomentIsShownOnTheWindowUntilItEnds) {
+  using namespace std::chrono_literals;
+  const std::unique_ptr<PrinterDevice> device = cupsPrinter(2500ms);
+  RecordedWait wait;
+  device->watchForStop(&wait);
+  device->showWaitsOn(&wait);
+  PrinterChannel channel(*device);
+  channel.selectPrinterType("DC");
+  server.freeze();
+  EXPECT_EQ(errorNumberOf([&] { channel.beginPrinterOutput(); }), error::noDefaultPrinter);
+  server.thaw();
+  EXPECT_EQ(wait.events, (std::vector<std::string>{"notice", "notice gone"}));
+}
+
 // The user who interrupts the program or closes its window while it waits for the server ends
-// the wait at once, long before the server would be given up, and the program then ends.
+// the wait at once, long before the server would be given up, and the program then ends, the
+// notice of the wait taken away before the end is reported.
 TEST_F(CupsPrintingTest, TheUserEndsTheWaitForAServerThatDoesNotAnswer) {
   using namespace std::chrono_literals;
-  struct StopAfterAFewLooks : UserStop {
-    bool requested() noexcept override { return ++looks > 2; }
-    void endIfRequested() override {
-      if (looks > 2) throw ProgramEnd{exitStatus::interrupted};
-    }
-    int looks = 0;
-  } stop;
+  RecordedWait stop;
+  stop.looksBeforeStop = 2;
   const std::unique_ptr<PrinterDevice> device = cupsPrinter(10min);
   device->watchForStop(&stop);
+  device->showWaitsOn(&stop);
   PrinterChannel patient(*device);
   patient.selectPrinterType("DC");
   server.freeze();
   EXPECT_THROW(patient.beginPrinterOutput(), ProgramEnd);
   server.thaw();
   EXPECT_EQ(stop.looks, 3) << "asked every quarter of a second until the user had asked";
+  EXPECT_EQ(stop.events, (std::vector<std::string>{"notice", "notice gone", "end"}));
 }
 
 }  // namespace

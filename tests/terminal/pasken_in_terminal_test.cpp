@@ -27,6 +27,7 @@ const std::string sortingStarts = "      並べ替えを開始します";
 const std::string fileWritten = "      結果をカレントフォルダの Pasken.txt に出力しました";
 const std::string retry = "もう一度入力してください";
 const std::string pressAnyKey = "任意のキーを押してください";
+const std::string printerWait = "      プリンタの応答を待っています";
 
 void copySampleReport(const std::string& folder) {
   std::filesystem::copy_file(sampleReport, folder + "/Satinfo.txt");
@@ -395,8 +396,9 @@ TEST(PaskenInTerminal, AClosedTerminalEndsTheProgramWhileAQuestionWaits) {
   EXPECT_FALSE(run.exists("Pasken.txt"));
 }
 
-// A print server that does not answer keeps the first printed line waiting. Ctrl+C, which the
-// terminal gives the program as a key, still ends that wait, and the run after a key.
+// A print server that does not answer keeps the first printed line waiting, and the line under
+// the last message says so. Ctrl+C, which the terminal gives the program as a key, still ends
+// that wait, the notice taken away, and the run after a key.
 TEST(PaskenInTerminal, CtrlCEndsTheWaitForAPrintServerThatDoesNotAnswer) {
   test::PrivatePrintServer server;
   server.freeze();
@@ -405,9 +407,8 @@ TEST(PaskenInTerminal, CtrlCEndsTheWaitForAPrintServerThatDoesNotAnswer) {
   run.answer(elevationQuestion, "10");
   run.answer(printQuestion, "Y");
   run.answer(fileQuestion, "N");
-  ASSERT_TRUE(run.terminal().waitForText(sortingStarts)) << run.terminal().screenText();
-  // Past the ordering, the program waits only for the server.
-  ASSERT_TRUE(waitUntil([&] { return test::processState(run.programPid()) == 'S'; }));
+  ASSERT_TRUE(run.terminal().waitForText(sortingStarts + "\n" + printerWait + "\n"))
+      << run.terminal().screenText();
   run.terminal().press({"C-c"});
   ASSERT_TRUE(run.terminal().waitForText(pressAnyKey)) << run.terminal().screenText();
   EXPECT_NE(run.terminal().screenText().find(sortingStarts + "\n\n中断しました PASKEN[191行]\n" +
@@ -416,6 +417,28 @@ TEST(PaskenInTerminal, CtrlCEndsTheWaitForAPrintServerThatDoesNotAnswer) {
       << run.terminal().screenText();
   run.expectEndAfterAKey(2, report);
   server.thaw();
+}
+
+// A print server that answers late: the notice stands while the program waits and goes when
+// the server answers; the run then prints and ends as any other, the screen as without a wait.
+TEST(PaskenInTerminal, ALateAnswerOfThePrintServerTakesTheNoticeAway) {
+  test::PrivatePrintServer server;
+  server.freeze();
+  PaskenRun run;
+  run.answer(elevationQuestion, "10");
+  run.answer(printQuestion, "Y");
+  run.answer(fileQuestion, "N");
+  ASSERT_TRUE(run.terminal().waitForText(sortingStarts + "\n" + printerWait + "\n"))
+      << run.terminal().screenText();
+  server.thaw();
+  ASSERT_TRUE(run.waitForEnd()) << run.terminal().screenText();
+  const std::string screen = run.terminal().screenText();
+  EXPECT_EQ(screen.find(printerWait), std::string::npos) << screen;
+  EXPECT_NE(screen.find(fileQuestion + " N\n" + sortingStarts + "\n"), std::string::npos) << screen;
+  EXPECT_EQ(run.exitStatus(), 0);
+  EXPECT_TRUE(run.settingsRestored());
+  EXPECT_FALSE(server.finishedJobs().empty());
+  EXPECT_EQ(run.file("Satinfo.txt"), "");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ class PipeConsole : public ConsoleDevice {
   void show(const TextGrid& grid, std::string_view written) override;
   // A stream has no cursor to move.
   void moveCursor(const TextGrid&, int) override {}
+  bool writesOverText() const override { return false; }
   // Typed input is read only while the program waits; a SIGINT queues the interrupt key, and a
   // signal that closes the window ends the program (ProgramEnd).
   void pollKeys(KeyQueue& queue) override;

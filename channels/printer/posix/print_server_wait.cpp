@@ -10,8 +10,9 @@ constexpr double secondsBetweenLooks = 0.25;
 
 }  // namespace
 
-PrintServerWait::PrintServerWait(std::chrono::milliseconds limit, UserStop* stop)
-    : giveUpAt_(std::chrono::steady_clock::now() + limit), stop_(stop) {}
+PrintServerWait::PrintServerWait(std::chrono::milliseconds limit, UserStop* stop,
+                                 WaitNotice* notice)
+    : giveUpAt_(std::chrono::steady_clock::now() + limit), stop_(stop), notice_(notice) {}
 
 CupsConnection PrintServerWait::connect() {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -27,12 +28,22 @@ CupsConnection PrintServerWait::connect() {
 int PrintServerWait::keepWaiting(http_t*, void* wait) {
   auto& self = *static_cast<PrintServerWait*>(wait);
   self.stopAsked_ = self.stop_ && self.stop_->requested();
-  if (!self.stopAsked_ && std::chrono::steady_clock::now() < self.giveUpAt_) return 1;
+  if (!self.stopAsked_ && std::chrono::steady_clock::now() < self.giveUpAt_) {
+    if (!self.noticeShown_ && self.notice_) self.notice_->showPrinterWaitNotice();
+    self.noticeShown_ = true;
+    return 1;
+  }
   self.cutShort_ = true;
   return 0;
 }
 
-void PrintServerWait::endIfStopped() {
+void PrintServerWait::removeNotice() noexcept {
+  if (noticeShown_ && notice_) notice_->removeWaitNotice();
+  noticeShown_ = false;
+}
+
+void PrintServerWait::end() {
+  removeNotice();
   if (cutShort_ && stopAsked_ && stop_) stop_->endIfRequested();
 }
 

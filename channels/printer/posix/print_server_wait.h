@@ -1,7 +1,8 @@
 // One operation's wait for the print server. CUPS asks the wait every quarter of a second
 // while the server has not answered: the wait gives up once its time is over, and at once when
 // the user asks the program to end (UserStop), which then ends the program when the library's
-// call has returned.
+// call has returned. From the first look on, until the wait ends, the main window says that the
+// printer is waited for (WaitNotice).
 #pragma once
 
 #include <cups/cups.h>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "channels/console/user_stop.h"
+#include "channels/console/wait_notice.h"
 
 namespace pasken {
 
@@ -20,8 +22,10 @@ using CupsConnection = std::unique_ptr<http_t, CupsConnectionDeleter>;
 
 class PrintServerWait {
  public:
-  // A wait of `limit` from now; `stop` (or nobody) is asked whether the user wants to end.
-  PrintServerWait(std::chrono::milliseconds limit, UserStop* stop);
+  // A wait of `limit` from now; `stop` (or nobody) is asked whether the user wants to end,
+  // `notice` (or nobody) shows that the program waits.
+  PrintServerWait(std::chrono::milliseconds limit, UserStop* stop, WaitNotice* notice);
+  ~PrintServerWait() { removeNotice(); }
   PrintServerWait(const PrintServerWait&) = delete;
   PrintServerWait& operator=(const PrintServerWait&) = delete;
 
@@ -31,14 +35,18 @@ class PrintServerWait {
   // Whether the wait gave up, for its time or for the user: CUPS may then report a request as
   // answered that the server never took.
   bool cutShort() const { return cutShort_; }
-  // When the user asked the program to end while it waited, ends it (ProgramEnd).
-  void endIfStopped();
+  // The wait is over: the notice goes, and when the user asked the program to end while it
+  // waited, the program ends (ProgramEnd).
+  void end();
 
  private:
   static int keepWaiting(http_t* connection, void* wait);
+  void removeNotice() noexcept;
 
   std::chrono::steady_clock::time_point giveUpAt_;
   UserStop* stop_;
+  WaitNotice* notice_;
+  bool noticeShown_ = false;
   bool cutShort_ = false;
   bool stopAsked_ = false;
 };

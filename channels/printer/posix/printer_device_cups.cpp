@@ -35,6 +35,7 @@ class CupsPrinterDevice final : public PrinterDevice {
   void endSheet() override;
   void endDocument() override;
   void watchForStop(UserStop* stop) override { stop_ = stop; }
+  void showWaitsOn(WaitNotice* notice) override { notice_ = notice; }
 
  private:
   struct Document {
@@ -47,28 +48,31 @@ class CupsPrinterDevice final : public PrinterDevice {
 
   std::chrono::milliseconds answerWait_;
   UserStop* stop_ = nullptr;
+  WaitNotice* notice_ = nullptr;
   std::unique_ptr<Document> document_;
   PrintingFace face_;
   QueueAttributes attributes_;
 };
 
 // Runs `operation`, which talks to the server, as one wait for it. However the operation ends,
-// with its result or with its failure, a stop that the user asked for meanwhile ends the
-// program in its place, once the library's call has returned.
+// with its result or with its failure, the wait ends with it (the notice taken away first), and
+// a stop that the user asked for meanwhile ends the program in its place, once the library's
+// call has returned. A destructor could not raise that end in place of a failure under way:
+// the wait's own destructor only takes the notice away, whatever else leaves the operation.
 template <class Operation>
 auto CupsPrinterDevice::waitingForServer(Operation operation) {
-  PrintServerWait wait(answerWait_, stop_);
+  PrintServerWait wait(answerWait_, stop_, notice_);
   try {
     if constexpr (std::is_void_v<decltype(operation(wait))>) {
       operation(wait);
-      wait.endIfStopped();
+      wait.end();
     } else {
       auto result = operation(wait);
-      wait.endIfStopped();
+      wait.end();
       return result;
     }
   } catch (const RuntimeError&) {
-    wait.endIfStopped();
+    wait.end();
     throw;
   }
 }
