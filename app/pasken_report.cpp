@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "channels/files/standard_streams.h"
-#include "channels/text/locale_charset.h"
+#include "channels/text/text_charset.h"
 #include "predict/report/report_program.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   pasken::makeStandardStreamsBinary();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  // The command line comes in the locale's character set (the ANSI code page on Windows).
-  return pasken::predict::runPaskenReport(arguments, pasken::localeCharset(), std::time(nullptr),
+  // The command line comes in the locale's character set (the ANSI code page on Windows), and
+  // in UTF-8 where the locale's is ASCII alone, as pasken reads typed text there.
+  return pasken::predict::runPaskenReport(arguments, pasken::textCharset(), std::time(nullptr),
                                           std::cin, std::cout, std::cerr);
 }

@@ -9,21 +9,11 @@
 #include "channels/console/posix/pipe_console.h"
 #include "channels/console/posix/terminal_console.h"
 #include "channels/process/posix/process_signals.h"
-#include "channels/text/charset_name.h"
-#include "channels/text/locale_charset.h"
+#include "channels/text/text_charset.h"
 
 namespace pasken {
 
 namespace {
-
-// The character set in which the consoles show text and read what is typed: the locale's
-// (LC_CTYPE), e.g. "UTF-8" or "ISO-8859-1"; UTF-8 when that is only ASCII (the C or POSIX
-// locale, or no locale at all, as cron and many service managers start programs), in which
-// none of the program's Japanese text could be shown.
-std::string terminalCharset() {
-  const std::string charset = localeCharset();
-  return isAsciiOnlyCharset(charset) ? "UTF-8" : charset;
-}
 
 // The terminfo entry of the user's terminal when it can move the cursor; a terminal that
 // cannot (TERM=dumb), or one of a type that terminfo does not know, is used as a pipe is.
@@ -41,13 +31,13 @@ std::unique_ptr<ConsoleDevice> openProcessConsole() {
   ignoreSignalsOfRefusedWrites();
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     if (std::optional<TerminalCapabilities> capabilities = cursorCapabilities()) {
-      return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, terminalCharset(),
+      return std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, textCharset(),
                                                *std::move(capabilities));
     }
   }
   endingSignals::install();
-  return std::make_unique<PipeConsole>(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO,
-                                       terminalCharset(), isatty(STDIN_FILENO) != 0);
+  return std::make_unique<PipeConsole>(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, textCharset(),
+                                       isatty(STDIN_FILENO) != 0);
 }
 
 }  // namespace pasken

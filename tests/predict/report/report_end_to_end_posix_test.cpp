@@ -18,16 +18,19 @@
 namespace pasken::test {
 namespace {
 
-// Runs pasken-report in `folder` through the shell, in a UTF-8 locale; standard output and
-// error are kept beside the folder.
+// Runs pasken-report in `folder` through the shell, in `locale` (a UTF-8 one unless told);
+// standard output and error are kept beside the folder.
 RunResult runPaskenReport(const std::filesystem::path& folder,
-                          const std::vector<std::string>& arguments) {
+                          const std::vector<std::string>& arguments,
+                          const std::string& locale = "C.UTF-8") {
   const std::string output = folder.string() + ".report-stdout";
   const std::string errors = folder.string() + ".report-stderr";
   // Built by appending, for -Wrestrict at -O3.
   std::string command = "cd ";
   command += shellQuoted(folder.string());
-  command += " && LC_ALL=C.UTF-8 ";
+  command += " && LC_ALL=";
+  command += locale;
+  command += ' ';
   command += shellQuoted(PASKEN_REPORT_EXECUTABLE);
   for (const std::string& argument : arguments) {
     command += ' ';
@@ -136,6 +139,20 @@ TEST(PaskenReportProgram, ExitStatusAndOneLineOnStandardError) {
   EXPECT_EQ(run.transcript.substr(0, 23), "SATELLITE PASS REPORT  ");
   EXPECT_EQ(sectionsOfReport(run.transcript).size(), 10u);
   EXPECT_FALSE(std::filesystem::exists("Satinfo.txt"));
+}
+
+TEST(PaskenReportInTheCLocale, ReadsItsArgumentsAsUtf8AsPaskenReadsTypedText) {
+  TemporaryFolder scratch;
+  const RunResult report = runPaskenReport(
+      scratch.path(),
+      {"--station", "\xe6\x9d\xb1\xe4\xba\xac,35.68,139.77,40", "--start", "2018-01-21 00:00",
+       "--days", "1", "--sats", "ISS", elementData + "/tle-10sats-2018-01.txt"},
+      "C");
+  ASSERT_EQ(report.exitStatus, 0) << report.standardError;
+  // 東京 in Shift_JIS in the report's first line.
+  EXPECT_NE(fileBytes((std::filesystem::path(scratch.path()) / "Satinfo.txt").string())
+                .find("\x93\x8c\x8b\x9e"),
+            std::string::npos);
 }
 
 }  // namespace
