@@ -1,11 +1,9 @@
 #include "app/usage_text.h"
 
-#include <clocale>
-#include <cstring>
+#include <cstdlib>
 
 #include "channels/text/charset_conversion.h"
-#include "channels/text/charset_name.h"
-#include "channels/text/locale_charset.h"
+#include "channels/text/text_charset.h"
 
 namespace pasken {
 
@@ -24,7 +22,8 @@ A run that reaches its end leaves Satinfo.txt empty, so that each report is
 turned into a timetable once. The work file work.dat exists only during a run.
 
 In a terminal it is an 80-column text console with a line editor; Ctrl+C
-interrupts. When standard input is not a terminal it reads one answer a line:
+interrupts. When standard input is not a terminal, or the terminal cannot move
+its cursor (TERM=dumb), it reads one answer a line:
   printf '10\nN\nY\n' | pasken
 
 Options:
@@ -53,7 +52,8 @@ constexpr std::string_view japaneseUsage = R"(使い方: pasken
 のは一度だけです。作業ファイル work.dat は実行中にだけ存在します。
 
 端末では 80 桁のテキストコンソールとして動き、行の編集ができます。Ctrl+C で
-中断します。標準入力が端末でないときは、答えを 1 行に一つずつ読みます。
+中断します。標準入力が端末でないとき、または端末がカーソルを動かせないとき
+(TERM=dumb) は、答えを 1 行に一つずつ読みます。
   printf '10\nN\nY\n' | pasken
 
 オプション:
@@ -70,28 +70,34 @@ constexpr std::string_view japaneseUsage = R"(使い方: pasken
 )";
 
 // The program's texts are Shift_JIS at heart; these pass through it on their way from UTF-8 to
-// the locale's character set, as every text that the consoles show does.
-std::string inLocaleCharset(std::string_view utf8) {
-  return cp932ToCharset(utf8ToCp932(utf8), localeCharset());
+// the character set that the consoles show text in.
+std::string inTextCharset(std::string_view utf8) {
+  return cp932ToCharset(utf8ToCp932(utf8), textCharset());
 }
 
-bool namesJapanese(const char* locale) {
-  return locale && (std::strncmp(locale, "ja_", 3) == 0 || std::strcmp(locale, "ja") == 0 ||
-                    std::strncmp(locale, "ja.", 3) == 0);
+bool namesJapanese(std::string_view locale) {
+  return locale == "ja" || locale.starts_with("ja_") || locale.starts_with("ja.") ||
+         locale.starts_with("ja@");
+}
+
+// The locale that names the language of messages, as POSIX looks for it: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty, whether or not the system has that locale.
+std::string messagesLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return "";
 }
 
 }  // namespace
 
 UsageLanguage usageLanguageOfLocale() {
-  const char* messages = std::setlocale(LC_MESSAGES, "");
-  // A plain ASCII locale cannot show Japanese, whatever its messages are.
-  const bool showsJapanese = !isAsciiOnlyCharset(localeCharset());
-  return namesJapanese(messages) && showsJapanese ? UsageLanguage::japanese
-                                                  : UsageLanguage::english;
+  return namesJapanese(messagesLocale()) ? UsageLanguage::japanese : UsageLanguage::english;
 }
 
 std::string usageText(UsageLanguage language) {
-  return inLocaleCharset(language == UsageLanguage::japanese ? japaneseUsage : englishUsage);
+  return inTextCharset(language == UsageLanguage::japanese ? japaneseUsage : englishUsage);
 }
 
 std::string usageErrorText(UsageLanguage language, std::string_view argument) {
@@ -100,7 +106,7 @@ std::string usageErrorText(UsageLanguage language, std::string_view argument) {
       japanese ? "pasken: 受け付けない引数です: '" : "pasken: unknown argument '";
   const std::string_view hint = japanese ? "'pasken --help' で使い方を表示できます。"
                                          : "Try 'pasken --help' for more information.";
-  return inLocaleCharset(before) + std::string(argument) + "'\n" + inLocaleCharset(hint) + "\n";
+  return inTextCharset(before) + std::string(argument) + "'\n" + inTextCharset(hint) + "\n";
 }
 
 }  // namespace pasken

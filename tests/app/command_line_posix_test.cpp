@@ -105,13 +105,40 @@ TEST_F(JapaneseLocales, HelpAndUsageErrorAreInJapaneseInAJapaneseLocale) {
             "pasken: 受け付けない引数です: '--frobnicate'\n"
             "'pasken --help' で使い方を表示できます。\n");
 
-  // Japanese messages in a character set that has no Japanese would be nothing but question
-  // marks: the help is in English then.
-  std::vector<std::string> asciiCharacters = inLocale(locale, "LANG");
-  asciiCharacters.push_back("LC_CTYPE=C");
-  const RunResult english = run({"--help"}, asciiCharacters);
-  EXPECT_EQ(english.exitStatus, 0);
-  EXPECT_EQ(english.transcript.rfind("Usage: pasken\n", 0), 0u) << english.transcript;
+  expectFilesUntouched();
+}
+
+// The language is that of the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty,
+// as POSIX orders them and the manual page says, whether or not the system has that locale;
+// where the character set is only ASCII, the Japanese help is in UTF-8, as the consoles show
+// their text.
+TEST_F(JapaneseLocales, TheLanguageIsThatOfTheFirstOfLcAllLcMessagesAndLang) {
+  const std::string locales = std::string("LOCPATH=") + PASKEN_TEST_LOCALES;
+  struct Case {
+    std::vector<std::string> environment;
+    bool japanese;
+  };
+  const Case cases[] = {
+      {{locales, "LC_ALL=ja_JP.UTF-8"}, true},
+      {{locales, "LC_ALL=", "LANG=C", "LC_MESSAGES=ja_JP.UTF-8"}, true},
+      {{locales, "LC_ALL=C", "LC_MESSAGES=ja_JP.UTF-8"}, false},
+      {{locales, "LC_ALL=", "LANG=ja_JP.UTF-8", "LC_MESSAGES=C"}, false},
+      {{locales, "LC_ALL=", "LANG=ja_JP.UTF-8", "LC_CTYPE=C"}, true},
+      {{locales, "LC_ALL=", "LC_MESSAGES=", "LANG=ja_JP.UTF-8"}, true},
+      {{"LC_ALL=", "LANG=C", "LC_MESSAGES=ja_JP.no-such-charset"}, true},
+  };
+  for (const Case& c : cases) {
+    std::string settings;
+    for (const std::string& setting : c.environment) settings += setting + " ";
+    SCOPED_TRACE(settings);
+    const RunResult result = run({"--help"}, c.environment);
+    if (c.japanese) {
+      expectJapaneseHelp(result, "UTF-8");
+    } else {
+      EXPECT_EQ(result.transcript.rfind("Usage: pasken\n", 0), 0u) << result.transcript;
+    }
+    EXPECT_EQ(result.exitStatus, 0);
+  }
   expectFilesUntouched();
 }
 
