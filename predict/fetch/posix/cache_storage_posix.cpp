@@ -1,11 +1,8 @@
-// The cache's files on Linux.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+// The cache's files on Linux: under the XDG cache folder, replaced by the platform's atomic
+// file write.
 #include <cstdlib>
-#include <cstring>
 
+#include "channels/files/atomic_file_write.h"
 #include "predict/errors/report_error.h"
 #include "predict/fetch/cache_storage.h"
 
@@ -13,29 +10,20 @@ namespace pasken::predict {
 
 namespace {
 
-[[noreturn]] void ioFailure(const std::string& what, int error) {
-  throw ReportError(ExitStatus::ioError, what + ": " + std::strerror(error));
-}
-
-void writeAll(int descriptor, const std::string& bytes, const std::string& path) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      ioFailure("cannot write " + path, errno);
-    }
-    written += static_cast<std::size_t>(count);
+[[noreturn]] void raiseCacheFailure(const AtomicWriteFailure& failure) {
+  std::string what;
+  switch (failure.step) {
+    case AtomicWriteStep::create:
+      what = "cannot create a new file beside " + failure.path;
+      break;
+    case AtomicWriteStep::write:
+      what = "cannot write " + failure.newFile;
+      break;
+    case AtomicWriteStep::replace:
+      what = "cannot put " + failure.path + " in place";
+      break;
   }
-}
-
-void flushFolder(const std::filesystem::path& folder) {
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) ioFailure("cannot open the folder " + folder.string(), errno);
-  const int flushed = ::fsync(descriptor);
-  const int error = errno;
-  ::close(descriptor);
-  if (flushed != 0) ioFailure("cannot flush the folder " + folder.string(), error);
+  throw ReportError(ExitStatus::ioError, what + ": " + failure.reason);
 }
 
 }  // namespace
@@ -55,31 +43,7 @@ std::filesystem::path cacheFolder() {
 }
 
 void replaceCacheFile(const std::filesystem::path& path, const std::string& bytes) {
-  const std::string target = path.string();
-  std::string sibling;
-  int descriptor = -1;
-  for (int attempt = 0; descriptor < 0; ++attempt) {
-    sibling = target + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
-    descriptor = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0 && (errno != EEXIST || attempt == 100)) {
-      ioFailure("cannot create a new file beside " + target, errno);
-    }
-  }
-  try {
-    writeAll(descriptor, bytes, sibling);
-    if (::fsync(descriptor) != 0) ioFailure("cannot write " + sibling, errno);
-    const int closed = ::close(descriptor);
-    descriptor = -1;
-    if (closed != 0) ioFailure("cannot write " + sibling, errno);
-    if (::rename(sibling.c_str(), target.c_str()) != 0) {
-      ioFailure("cannot put " + target + " in place", errno);
-    }
-  } catch (...) {
-    if (descriptor >= 0) ::close(descriptor);
-    ::unlink(sibling.c_str());
-    throw;
-  }
-  flushFolder(path.parent_path());
+  writeFileAtomically(path.string(), bytes, raiseCacheFailure);
 }
 
 }  // namespace pasken::predict
