@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
 #include "channels/text/charset_conversion.h"
 #include "channels/text/charset_name.h"
@@ -15,6 +16,9 @@ namespace pasken {
 namespace {
 
 constexpr const char* shiftJis = "CP932";
+
+// Where a sequence that iconv cannot convert ends, from the bytes at which it stopped.
+using UnitLength = std::function<std::size_t(std::string_view)>;
 
 class Converter {
  public:
@@ -30,7 +34,7 @@ class Converter {
 
   // Converts all of `text`; where iconv stops at a sequence it cannot convert, '?' stands for
   // it and the conversion goes on behind it.
-  std::string convert(std::string_view text, std::size_t (*unitLength)(std::string_view)) {
+  std::string convert(std::string_view text, const UnitLength& unitLength) {
     std::string result;
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size();
@@ -51,7 +55,7 @@ class Converter {
   // cut off (EINVAL); a sequence that is no character (EILSEQ) is stepped over as convert()
   // steps over it, so that the conversion of what comes before the cut meets the same
   // sequences as that of the whole.
-  std::size_t cutOffLength(std::string_view text, std::size_t (*unitLength)(std::string_view)) {
+  std::size_t cutOffLength(std::string_view text, const UnitLength& unitLength) {
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size();
     std::string converted;
@@ -69,6 +73,16 @@ class Converter {
       }
     }
     return 0;
+  }
+
+  // True when all of `text` converts with no sequence left over.
+  bool convertsWhole(std::string_view text) {
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    std::string converted;
+    int stop = E2BIG;
+    while (stop == E2BIG) stop = convertSome(in, inLeft, converted);
+    return stop == 0 && inLeft == 0;
   }
 
  private:
@@ -97,11 +111,21 @@ std::size_t utf8UnitLength(std::string_view text) {
   return valid;
 }
 
-// A foreign character set resumes after one byte, which is as good a guess as any.
-std::size_t oneByte(std::string_view) { return 1; }
+// A foreign character set by iconv's own reading of it: the shortest start of `text` that is
+// one whole character (a character that Shift_JIS lacks is stepped over whole, as the search
+// for a character cut off, which converts to UTF-8, steps over it); one byte where `text`
+// starts with bytes that begin no character.
+std::size_t foreignCharacterLength(std::string_view text, const std::string& charset) {
+  constexpr std::size_t longestCharacter = 4;
+  for (std::size_t length = 1; length <= std::min(text.size(), longestCharacter); ++length) {
+    Converter toUtf8("UTF-8", charset);
+    if (toUtf8.valid() && toUtf8.convertsWhole(text.substr(0, length))) return length;
+  }
+  return 1;
+}
 
 std::string convert(std::string_view text, const std::string& to, const std::string& from,
-                    std::size_t (*unitLength)(std::string_view)) {
+                    const UnitLength& unitLength) {
   Converter converter(to, from);
   if (!converter.valid()) {
     // A character set that iconv does not know: keep plain ASCII, mark the rest.
@@ -113,9 +137,10 @@ std::string convert(std::string_view text, const std::string& to, const std::str
   return converter.convert(text, unitLength);
 }
 
-// Where a sequence of `charset` that is no character ends.
-auto unitLengthOf(const std::string& charset) {
-  return normalizedCharsetName(charset) == "UTF8" ? utf8UnitLength : oneByte;
+// Where a sequence of `charset` that cannot be converted ends.
+UnitLength unitLengthOf(const std::string& charset) {
+  if (normalizedCharsetName(charset) == "UTF8") return utf8UnitLength;
+  return [charset](std::string_view text) { return foreignCharacterLength(text, charset); };
 }
 
 }  // namespace

@@ -134,6 +134,19 @@ TEST(TerminalKeys, ACharacterCutOffWaitsForItsBytesThroughSilence) {
   }
 }
 
+// A character that Shift_JIS lacks (JIS X 0212's ˇ, SS3 A2 B0) is one mark however its bytes
+// come, and the あ cut off after it stays whole.
+TEST(TerminalKeys, ACharacterShiftJisLacksIsOneMarkInPiecesAsAtOnce) {
+  for (const std::vector<std::string>& pieces :
+       {std::vector<std::string>{"\x8f\xa2\xb0\xa4\xa2"}, {"\x8f\xa2", "\xb0\xa4", "\xa2"}}) {
+    TerminalKeyDecoder decoder("EUC-JP");
+    KeyQueue queue;
+    for (const std::string& piece : pieces) decoder.decode(piece, queue);
+    decoder.endOfInput(queue);
+    EXPECT_EQ(drain(queue), (std::vector<int>{'?', 0x82, 0xA0})) << pieces.size() << " pieces";
+  }
+}
+
 // A paste longer than the queue: the queue takes whole characters up to where it is full, and
 // the rest of the paste is lost, a character that would fit among it too; Ctrl+C in it still
 // interrupts. Once the terminal has been silent, keys are taken again.

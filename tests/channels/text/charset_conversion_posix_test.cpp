@@ -24,6 +24,11 @@ TEST(CharsetConversion, ConvertsToOtherCharsets) {
   // A byte that is no character takes none of the bytes after it along: EUC-JP's half-width
   // ｱ (SS2 and its byte) comes whole after it.
   EXPECT_EQ(charsetToCp932("\xff\x8e\xb1", "EUC-JP"), "?\xb1");
+  // A character that Shift_JIS lacks is one '?' and takes no bytes of the next along: JIS X
+  // 0212's 丂 (SS3 B0 A1) is not read as a mark and 亜 (B0 A1), and ˇ (SS3 A2 B0) leaves the
+  // あ (A4 A2) after it whole.
+  EXPECT_EQ(charsetToCp932("\x8f\xb0\xa1", "EUC-JP"), "?");
+  EXPECT_EQ(charsetToCp932("\x8f\xa2\xb0\xa4\xa2", "EUC-JP"), "?\x82\xa0");
 }
 
 // The bytes at the end of a text that start a character whose other bytes have not come.
