@@ -9,6 +9,9 @@
 #include "predict/report/report_program.h"
 
 int main(int argc, char** argv) {
+  // Before any file is opened: a closed standard stream must not become the report or an
+  // input.
+  pasken::openClosedStandardStreams();
   // A report written to standard output keeps its CR LF line ends; element sets read from
   // standard input are read as they are.
   pasken::makeStandardStreamsBinary();

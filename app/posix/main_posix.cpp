@@ -6,10 +6,14 @@
 
 #include "app/command_line.h"
 #include "channels/console/console_device.h"
+#include "channels/files/standard_streams.h"
 #include "channels/printer/printer_device.h"
 #include "timetable/program_run.h"
 
 int main(int argc, char** argv) {
+  // Before the console or any file is opened: a closed standard stream must not become
+  // Pasken.txt or Satinfo.txt.
+  pasken::openClosedStandardStreams();
   if (argc > 1) return pasken::answerCommandLine(argc, argv, stdout, stderr);
   const auto console = pasken::openProcessConsole();
   return pasken::runProgram(*console, pasken::systemPrinter());

@@ -13,18 +13,17 @@
 #include "tests/predict/fixture_reports.h"
 #include "tests/support/posix/in_process_run.h"
 #include "tests/support/posix/shell_command.h"
+#include "tests/support/posix/system_call_trace.h"
 #include "tests/support/temporary_folder.h"
 
 namespace pasken::test {
 namespace {
 
-// Runs pasken-report in `folder` through the shell, in `locale` (a UTF-8 one unless told);
-// standard output and error are kept beside the folder.
-RunResult runPaskenReport(const std::filesystem::path& folder,
-                          const std::vector<std::string>& arguments,
-                          const std::string& locale = "C.UTF-8") {
-  const std::string output = folder.string() + ".report-stdout";
-  const std::string errors = folder.string() + ".report-stderr";
+// The shell command that runs pasken-report in `folder`, in `locale`, its streams not yet
+// redirected.
+std::string paskenReportCommand(const std::filesystem::path& folder,
+                                const std::vector<std::string>& arguments,
+                                const std::string& locale) {
   // Built by appending, for -Wrestrict at -O3.
   std::string command = "cd ";
   command += shellQuoted(folder.string());
@@ -36,6 +35,17 @@ RunResult runPaskenReport(const std::filesystem::path& folder,
     command += ' ';
     command += shellQuoted(argument);
   }
+  return command;
+}
+
+// Runs pasken-report in `folder` through the shell, in `locale` (a UTF-8 one unless told);
+// standard output and error are kept beside the folder.
+RunResult runPaskenReport(const std::filesystem::path& folder,
+                          const std::vector<std::string>& arguments,
+                          const std::string& locale = "C.UTF-8") {
+  const std::string output = folder.string() + ".report-stdout";
+  const std::string errors = folder.string() + ".report-stderr";
+  std::string command = paskenReportCommand(folder, arguments, locale);
   command += " < /dev/null > ";
   command += shellQuoted(output);
   command += " 2> ";
@@ -139,6 +149,41 @@ TEST(PaskenReportProgram, ExitStatusAndOneLineOnStandardError) {
   EXPECT_EQ(run.transcript.substr(0, 23), "SATELLITE PASS REPORT  ");
   EXPECT_EQ(sectionsOfReport(run.transcript).size(), 10u);
   EXPECT_FALSE(std::filesystem::exists("Satinfo.txt"));
+}
+
+// Started with its standard streams closed, pasken-report opens /dev/null on them first thing
+// in its run: none of its files takes their numbers, where a message for standard error would
+// land in it. (The loader and the libraries' initialisers open and close theirs before.) The
+// report is the one of a run with the streams open.
+TEST(PaskenReportProgram, OpensNoFileOnAClosedStandardStream) {
+  TemporaryFolder scratch;
+  const std::vector<std::string> arguments = {"--station",
+                                              "Tokyo,35.68,139.77,40",
+                                              "--start",
+                                              "2018-01-21 00:00",
+                                              "--days",
+                                              "5",
+                                              elementData + "/tle-43sats-2018-01.txt"};
+  ASSERT_EQ(runPaskenReport(scratch.path(), arguments).exitStatus, 0);
+  const std::string undisturbed = fileBytes("Satinfo.txt");
+  std::filesystem::remove("Satinfo.txt");
+
+  const std::string command =
+      paskenReportCommand(scratch.path(), arguments, "C.UTF-8") + " <&- >&- 2>&-";
+  const std::vector<SystemCall> calls =
+      systemCallsOf(command, PASKEN_REPORT_EXECUTABLE, "open,openat");
+  ASSERT_FALSE(calls.empty()) << "strace ran no pasken-report";
+  int nullOpenings = 0;
+  for (const SystemCall& call : calls) {
+    if (call.name != "open" && call.name != "openat") continue;
+    if (namedPath(call) == "/dev/null") {
+      EXPECT_EQ(call.result, nullOpenings++) << "/dev/null on each closed stream in turn";
+    } else if (nullOpenings > 0 && call.result >= 0) {
+      EXPECT_GE(call.result, 3) << namedPath(call) << " opened on a standard stream";
+    }
+  }
+  EXPECT_EQ(nullOpenings, 3);
+  EXPECT_EQ(fileBytes("Satinfo.txt"), undisturbed);
 }
 
 TEST(PaskenReportInTheCLocale, ReadsItsArgumentsAsUtf8AsPaskenReadsTypedText) {

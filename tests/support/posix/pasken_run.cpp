@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "tests/support/temporary_folder.h"
 
 extern char** environ;
@@ -37,9 +39,18 @@ RunResult runPasken(const std::filesystem::path& folder, const std::string& answ
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const std::string* const streams[] = {&input, &output, &errors};
+  const auto closed = [&](int stream) {
+    return std::ranges::find(invocation.closedStreams, stream) != invocation.closedStreams.end();
+  };
+  for (int stream = 0; stream <= 2; ++stream) {
+    if (closed(stream)) {
+      posix_spawn_file_actions_addclose(&actions, stream);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, stream, streams[stream]->c_str(),
+                                       stream == 0 ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
+  }
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
 
   std::vector<std::string> environment = childEnvironment(folder, printer);
@@ -66,8 +77,8 @@ RunResult runPasken(const std::filesystem::path& folder, const std::string& answ
     if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
   }
   posix_spawn_file_actions_destroy(&actions);
-  result.transcript = fileBytes(output);
-  result.standardError = fileBytes(errors);
+  if (!closed(1)) result.transcript = fileBytes(output);
+  if (!closed(2)) result.standardError = fileBytes(errors);
   std::filesystem::remove(input);
   std::filesystem::remove(output);
   std::filesystem::remove(errors);

@@ -23,10 +23,13 @@ enum class Printer {
 std::vector<std::string> childEnvironment(const std::filesystem::path& folder, Printer printer);
 
 // How a run starts the program besides its folder and answers: the arguments after the
-// program's name, and settings ("NAME=value") that replace those of childEnvironment.
+// program's name, settings ("NAME=value") that replace those of childEnvironment, and the
+// standard streams (0, 1, 2) that it starts with closed, as `>&-` leaves them (the answers are
+// not given, or the output not kept, on a stream that is closed).
 struct Invocation {
-  std::vector<std::string> arguments;
-  std::vector<std::string> environment;
+  std::vector<std::string> arguments = {};
+  std::vector<std::string> environment = {};
+  std::vector<int> closedStreams = {};
 };
 
 // Runs pasken in `folder` with `answers` as its standard input.
