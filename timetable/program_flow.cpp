@@ -58,7 +58,8 @@ int ProgramFlow::runSteps() {
     return exitStatus::afterError;
   }
   if (!failed()) trapped([&] { endPart(); });
-  if (!failed()) return exitStatus::completed;
+  // Completed means consumed: a report replaced meanwhile stays, and so does the timetable.
+  if (!failed()) return reportEmptied_ ? exitStatus::completed : exitStatus::afterError;
   endAfterFailure();
   return exitStatus::afterError;
 }
@@ -172,11 +173,17 @@ void ProgramFlow::armErrorHandler() {
 
 void ProgramFlow::openPassReport() {
   enterStep(step::openPassReport);
+  // The report is held from here to the run's end: open for writing, with others let only
+  // read it. A second run in the folder wants to hold it too and is refused here (75) before
+  // it touches anything, and a read-only report, which the run could not empty, is refused
+  // here rather than after the timetable is made.
+  files_.openFile(state_.reportFileName, FileMode::hold, shareRead, channel::heldReport);
   files_.openFile(state_.reportFileName, FileMode::input, shareReadWrite, channel::passReport);
   enterStep(step::testReportLength);
   if (files_.fileLength(channel::passReport) == 0) raiseError(error::emptyPassReport);
   enterStep(step::openWorkFile);
   createWorkFile(files_);
+  workFileCreated_ = true;
   enterStep(step::createKeyTable);
   state_.keyTable = PassKeyTable();
   enterStep(step::createOrderedKeys);
@@ -225,10 +232,13 @@ void ProgramFlow::showNothingChosen() {
 
 // A complete run leaves no work file and an empty pass report, so that a report becomes a
 // timetable once. The report is consumed only after the timetable is complete: the file
-// channels are closed first (Pasken.txt gets its final byte), then the last printed page goes
-// to the printer, and a failure of either keeps the report. Emptying the report (deleting it
-// and creating it anew with no content) is one step that no statement boundary splits, so that
-// an interrupt or a closed window never leaves the folder without a report.
+// channels are closed first (Pasken.txt is in place), then the last printed page goes to the
+// printer, and a failure of either keeps the report. Only the report that was read is emptied:
+// one that the tracking program has put in its place meanwhile (a new file renamed over it, or
+// the file written anew) is a report of its own that nobody has read, and stays as it is. The
+// report is emptied through the run's own hold of it, in one step that never leaves the name
+// missing, and put on the disk. Then the run has done its work: no statement boundary follows,
+// where an interrupt or a closed window would end it as if it had not.
 void ProgramFlow::endPart() {
   enterStep(step::endPart);
   enterStep(step::closeReportChannel);
@@ -241,13 +251,25 @@ void ProgramFlow::endPart() {
   printer_.finishPrintJob();
   enterStep(step::deleteWorkFile);
   files_.deleteFile(std::string(workFileName));
-  enterStep(step::deletePassReport);
-  files_.deleteFile(state_.reportFileName);
-  enterStep_.withoutBoundary(step::createEmptyPassReport);
-  files_.openFile(state_.reportFileName, FileMode::update, shareReadWrite, channel::passReport);
-  enterStep(step::closeReportChannel);
-  files_.closeChannels({channel::passReport});
-  enterStep(step::endProgram);
+  enterStep(step::testReportUnchanged);
+  if (files_.unchangedUnderItsName(channel::heldReport)) {
+    enterStep(step::emptyPassReport);
+    files_.emptyFile(channel::heldReport);
+    reportEmptied_ = true;
+  } else {
+    window_.writeLine(message::passReportReplaced);
+    window_.keepLastMessageInView();
+  }
+  const auto enterLastStep = [this](int lastStep) {
+    if (reportEmptied_) {
+      enterStep_.withoutBoundary(lastStep);
+    } else {
+      enterStep(lastStep);
+    }
+  };
+  enterLastStep(step::closeReportChannel);
+  files_.closeChannels({channel::heldReport});
+  enterLastStep(step::endProgram);
 }
 
 // After a failure, or a run that chose neither output, the pass report stays as it was: it has
@@ -265,11 +287,17 @@ void ProgramFlow::endAfterFailure() {
     } catch (const RuntimeError&) {
     }
   };
-  cleanUp(step::closeReportChannel, [this] { files_.closeChannels({channel::passReport}); });
+  cleanUp(step::closeReportChannel, [this] {
+    files_.closeChannels({channel::passReport, channel::heldReport});
+  });
   cleanUp(step::closeWorkChannel, [this] { files_.closeChannels({channel::workFile}); });
   cleanUp(step::closeTimetableChannel, [this] { files_.closeChannels({channel::timetableFile}); });
+  // A work file that this run did not create is another run's, or one left behind by a run
+  // that ended without its end part: neither is this run's to delete.
   cleanUp(step::deleteWorkFile, [this] {
-    if (fileExists(std::string(workFileName))) files_.deleteFile(std::string(workFileName));
+    if (workFileCreated_ && fileExists(std::string(workFileName))) {
+      files_.deleteFile(std::string(workFileName));
+    }
   });
   enterStep(step::endProgram);
 }

@@ -61,6 +61,8 @@ class ProgramFlow {
   bool reportEndedInsideGroup_ = false;
   bool ordered_ = false;
   bool fileEntered_ = false;
+  bool workFileCreated_ = false;
+  bool reportEmptied_ = false;
 };
 
 }  // namespace pasken

@@ -13,6 +13,7 @@ namespace pasken {
 namespace channel {
 inline constexpr int passReport = 1;  // also the work file while a record is fetched back
 inline constexpr int workFile = 2;
+inline constexpr int heldReport = 3;  // the pass report, held from its opening to the run's end
 inline constexpr int timetableFile = 5;
 }  // namespace channel
 

@@ -48,11 +48,23 @@ class OpenFile {
       : fullPath_(std::move(fullPath)),
         mode_(mode),
         file_(fullPath_, mode, sharing),
-        size_(file_.size()) {}
+        opened_(file_.identity()),
+        size_(opened_.size) {}
 
   const std::string& fullPath() const { return fullPath_; }
   FileMode mode() const { return mode_; }
   std::uint64_t size() const { return size_; }
+  const FileIdentity& opened() const { return opened_; }
+
+  void empty() {
+    file_.truncate(0);
+    file_.flush();
+    flushFolderOf(fullPath_);
+    size_ = 0;
+    position_ = 0;
+    buffer_.reset();
+    bufferLength_ = 0;
+  }
 
   // Output channels only ever write at the end of the file. A refused item is cut off again,
   // so the file keeps exactly the items before it and can still be closed with its mark.
@@ -159,6 +171,7 @@ class OpenFile {
   std::string fullPath_;
   FileMode mode_;
   SystemFile file_;
+  FileIdentity opened_;  // the file and its state when it was opened
   std::uint64_t size_;
   std::uint64_t position_ = 0;
   // Read-ahead of input and update channels. Nothing writes through such a channel (that
@@ -242,6 +255,17 @@ bool FileChannels::atEndOfFile(int channel) { return boundChannel(channel).atEnd
 std::int32_t FileChannels::fileLength(int channel) {
   // A 32-bit count, as the program's statements hold it; its files stay far below 2 GiB.
   return static_cast<std::int32_t>(boundChannel(channel).size());
+}
+
+bool FileChannels::unchangedUnderItsName(int channel) {
+  const OpenFile& file = boundChannel(channel);
+  return identityOf(file.fullPath()) == file.opened();
+}
+
+void FileChannels::emptyFile(int channel) {
+  OpenFile& file = boundChannel(channel);
+  if (file.mode() != FileMode::hold) fail(error::badFileMode);
+  file.empty();
 }
 
 void FileChannels::deleteFile(const std::string& name) {

@@ -50,6 +50,13 @@ class FileChannels {
   // The size as the channel knows it: for input, the size at opening; for output, what was
   // written.
   std::int32_t fileLength(int channel);
+  // Whether the name that `channel` was opened under still names the file it holds, as it was
+  // at the opening: false when another file has been renamed over the name or the name
+  // deleted, and when the file has been written since (its size or time of change differ).
+  bool unchangedUnderItsName(int channel);
+  // Empties the file of a hold channel (else 51) in one step that never leaves its name
+  // missing: cut to 0 bytes, put on the disk, and its folder put on the disk.
+  void emptyFile(int channel);
   // Raises 55 for a name over 260 bytes, with "?" or "*", or naming a device; 63 when the
   // file is missing; 52 when it is open on any channel; else the translated system error.
   void deleteFile(const std::string& name);

@@ -8,6 +8,10 @@ enum class FileMode {
   input,   // read an existing file from its first byte
   output,  // write a file created anew (an existing one is emptied); 0x1A written at close
   update,  // read and write; an existing file is kept, a missing one created empty
+  hold,    // read and write an existing file, kept unchanged; never read or written through
+           // the channel, only emptied at once (emptyFile): a file that the program holds
+           // while it works on it, so that no other program that keeps the sharing rules
+           // writes it meanwhile
 };
 
 // What others may do with the file while a channel holds it open.

@@ -9,11 +9,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "channels/files/file_mode.h"
 
 namespace pasken {
+
+// What tells a file from every other file, and one state of its content from another: the
+// volume and the file's number on it (Linux: st_dev and st_ino; Windows: the volume serial
+// number and the file index), its size and the time of its last change.
+struct FileIdentity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // in the system's own ticks
+  bool operator==(const FileIdentity&) const = default;
+};
 
 // One open file of the system. Not copyable; the destructor closes a file that is still
 // open without reporting anything (use `close` to see a failure).
@@ -23,6 +35,7 @@ class SystemFile {
   //   input:  read only; the file must exist.
   //   output: write only; created, or emptied when it exists.
   //   update: read and write; created empty when it does not exist, else kept unchanged.
+  //   hold:   read and write; the file must exist.
   // `sharing` is shareRead or shareReadWrite: what other openers may do meanwhile. An open
   // that another opener's sharing does not allow, or whose own sharing does not allow what
   // another opener does, is refused (75) before anything of the file changes; so is a name
@@ -43,6 +56,10 @@ class SystemFile {
   void write(std::uint64_t position, const char* bytes, std::size_t count);
   // Cuts the file to `size` bytes (to drop the part of a refused write).
   void truncate(std::uint64_t size);
+  // Puts what was written (the size included) on the disk: fsync, FlushFileBuffers.
+  void flush();
+  // The identity of the open file as it is now.
+  FileIdentity identity() const;
   // Closes the file; idempotent.
   void close();
 
@@ -60,6 +77,11 @@ bool samePath(const std::string& a, const std::string& b);
 // when the system says that the file or its folder does not exist; any other refusal counts
 // as found, so that the operation that follows raises its own error.
 bool fileExists(const std::string& name);
+// The identity of the file that `name` names now; none when there is no such file (or folder).
+std::optional<FileIdentity> identityOf(const std::string& name);
+// Puts the folder that holds `fullPath` on the disk as it is now (its names and what they
+// name): fsync of the folder on Linux; Windows writes a folder's changes by itself.
+void flushFolderOf(const std::string& fullPath);
 // Whether `name` denotes a device (a printer or serial port) rather than a file.
 bool namesDevice(const std::string& name);
 // Deletes the file `name`: refused (75) when it is read-only or another opener holds it

@@ -178,7 +178,7 @@ TEST_F(WholeRun, SaysSoWhenThereIsNoPassReport) {
   EXPECT_EQ(result.transcript,
             openingTranscript("10", "N", "Y") + "\n\nSatinfo.txtが見つかりません\n");
   EXPECT_FALSE(exists("Satinfo.txt"));
-  EXPECT_FALSE(exists("work.dat"));
+  EXPECT_EQ(bytes("work.dat"), "LEFT OVER") << "another run's, or left behind: not this run's";
   EXPECT_EQ(bytes("Pasken.txt"), "OLD") << "no empty timetable over an earlier one";
 }
 

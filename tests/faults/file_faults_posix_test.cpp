@@ -47,6 +47,7 @@ class FileFault : public FolderTest {
 
 TEST_F(FileFault, ReadOnlyTimetableFileIsReportedAndKept) {
   give("Satinfo.txt", report);
+  ::chmod(path("Satinfo.txt").c_str(), 0666);  // a report that the run may hold
   give("Pasken.txt", "an older timetable\r\n");
   ::chmod(path("Pasken.txt").c_str(), 0444);
   const std::optional<RunResult> result = runUnprivileged();
@@ -72,6 +73,7 @@ TEST_F(FileFault, WorkFileThatCannotBeMadeStopsTheRunAtStep24) {
   }
   {
     SCOPED_TRACE("a folder that takes no new file");
+    ::chmod(path("Satinfo.txt").c_str(), 0666);  // a report that the run may hold
     ::chmod(folder.path().c_str(), 0555);
     const std::optional<RunResult> result = runPaskenUnprivileged(folder.path(), answers);
     ::chmod(folder.path().c_str(), 0700);
@@ -97,7 +99,7 @@ TEST_F(FileFault, PassReportThatCannotBeOpenedStopsTheRunAtStep22) {
   {
     SCOPED_TRACE("a pass report without read permission");
     give("Satinfo.txt", report);
-    ::chmod(path("Satinfo.txt").c_str(), 0200);
+    ::chmod(path("Satinfo.txt").c_str(), 0222);
     const std::optional<RunResult> result = runUnprivileged();
     ::chmod(path("Satinfo.txt").c_str(), 0600);
     if (!result) GTEST_SKIP() << cannotRunUnprivilegedMessage;
@@ -108,8 +110,9 @@ TEST_F(FileFault, PassReportThatCannotBeOpenedStopsTheRunAtStep22) {
 }
 
 // Read-only is a file without any write permission bit, for every user: root too (as CI runs
-// the tests) neither overwrites such a Pasken.txt (75 at 214) nor consumes such a report (75 at
-// 170, where the end part deletes it). The run has failed, and the report is kept.
+// the tests) neither overwrites such a Pasken.txt (75 at 214) nor holds such a report, which it
+// could not empty (75 at 22, before anything is read). The run has failed, and the file is
+// kept.
 TEST_F(FileFault, ReadOnlyFilesAreKeptForEveryUser) {
   {
     SCOPED_TRACE("a read-only Pasken.txt");
@@ -127,8 +130,8 @@ TEST_F(FileFault, ReadOnlyFilesAreKeptForEveryUser) {
     fs::remove(path("Pasken.txt"));
     ::chmod(path("Satinfo.txt").c_str(), 0444);
     expectFailedRun(runInProcess(folder.path(), answers),
-                    openingTranscript("10", "N", "Y") + orderingTranscript + completionTranscript +
-                        errorLineTranscript(75, 170));
+                    openingTranscript("10", "N", "Y") + errorLineTranscript(75, 22));
+    EXPECT_FALSE(exists("Pasken.txt"));
   }
 }
 

@@ -18,6 +18,9 @@ std::string openingTranscript(const std::string& elevation, const std::string& p
 inline const std::string orderingTranscript = "      並べ替えを開始します\n";
 inline const std::string completionTranscript =
     "\n      結果をカレントフォルダの Pasken.txt に出力しました\n";
+// A run whose report was replaced after it had read it, before it ends and keeps the new one.
+inline const std::string reportReplacedTranscript =
+    "      Satinfo.txt が読み込んだ後に置き換えられたので、そのまま残しました\n";
 // A run that chose neither output, before it ends and keeps its report.
 inline const std::string nothingChosenTranscript =
     "      印刷もファイルへの出力もしないので、Satinfo.txt はそのまま残します\n";

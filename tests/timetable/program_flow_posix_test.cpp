@@ -133,11 +133,12 @@ FlowEnd runFlow(MainWindow& window, FileChannels& files, PrinterChannel& printer
 // A window closed during the three-second wait ends the run wherever the program notices it:
 // at each statement boundary of the end part in turn, as the number of passes shifts the
 // boundaries at which messages are processed. The folder is never left without a pass report,
-// and the timetable file is always complete.
+// and the timetable file is always complete. A close that the program has not noticed when it
+// has emptied the report is never noticed: the run has done its work and ends with status 0.
 TEST(ProgramFlow, AWindowClosedDuringTheWaitNeverLeavesTheFolderWithoutAReport) {
   const std::string title = "CLOSED DURING THE WAIT";
   std::set<int> noticedAt;
-  for (int passes = 1; passes <= 30; ++passes) {
+  for (int passes = 1; passes <= 60; ++passes) {
     SCOPED_TRACE(std::to_string(passes) + " passes");
     TemporaryFolder folder;
     const auto sections = interleavedSections(passes, 2);
@@ -157,16 +158,17 @@ TEST(ProgramFlow, AWindowClosedDuringTheWaitNeverLeavesTheFolderWithoutAReport) 
     EXPECT_EQ(end.status, closedAt == 0 ? exitStatus::completed : exitStatus::interrupted);
     EXPECT_EQ(fileBytes("Pasken.txt"), expectedTimetableFile(title, expectedRows(sections, 0)));
     ASSERT_TRUE(std::filesystem::exists("Satinfo.txt")) << "closed at " << closedAt;
-    const std::string left = fileBytes("Satinfo.txt");
-    EXPECT_TRUE(left == report || left.empty()) << "closed at " << closedAt;
-    if (left.empty()) {
+    // Status 0 exactly when the report was emptied; a close that came before keeps all of it.
+    EXPECT_EQ(fileBytes("Satinfo.txt"), closedAt == 0 ? "" : report) << "closed at " << closedAt;
+    if (closedAt == 0) {
       EXPECT_FALSE(std::filesystem::exists("work.dat"));
     }
   }
   // Every boundary from the wait's end to the program's end was met, and the run's end too.
-  for (const int step : {step::completionToEndPart, step::endPart, step::closeReportChannel,
-                         step::closeWorkChannel, step::closeTimetableChannel, step::endProgram,
-                         step::deleteWorkFile, step::deletePassReport, 0}) {
+  for (const int step :
+       {step::completionToEndPart, step::endPart, step::closeReportChannel, step::closeWorkChannel,
+        step::closeTimetableChannel, step::endProgram, step::deleteWorkFile,
+        step::testReportUnchanged, step::emptyPassReport, 0}) {
     EXPECT_EQ(noticedAt.count(step), 1u) << "never closed at step " << step;
   }
 }

@@ -10,6 +10,7 @@
 
 #include "channels/files/atomic_file_write.h"
 #include "channels/files/new_file_beside.h"
+#include "channels/files/posix/folder_flush.h"
 #include "channels/files/posix/write_all.h"
 
 namespace pasken {
@@ -20,29 +21,6 @@ namespace {
                                const std::string& path, const std::string& newFile, int error) {
   raise({step, path, newFile, std::strerror(error)});
   std::abort();  // a caller's raise that returned: no way on
-}
-
-// The folder that holds `path`: "." for a name without one.
-std::string folderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The reason when the folder holding `path` could not be flushed, else 0. A folder that this
-// user may not read cannot be opened to be flushed, and some file systems flush no folder
-// (EINVAL): the system then writes the rename when it writes the folder.
-int flushFolderOf(const std::string& path) {
-  const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return 0;
-  int error = 0;
-  while (::fsync(folder) != 0) {
-    if (errno == EINTR) continue;
-    if (errno != EINVAL) error = errno;
-    break;
-  }
-  ::close(folder);
-  return error;
 }
 
 }  // namespace
@@ -68,7 +46,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes,
     std::remove(newFile.c_str());
     raiseFailure(raise, AtomicWriteStep::replace, path, newFile, error);
   }
-  if (const int folderError = flushFolderOf(path)) {
+  if (const int folderError = folderFlushError(path)) {
     raiseFailure(raise, AtomicWriteStep::replace, path, newFile, folderError);
   }
 }

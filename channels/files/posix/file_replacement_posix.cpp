@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include "channels/files/file_replacement.h"
+#include "channels/files/posix/folder_flush.h"
 
 namespace pasken {
 
@@ -24,12 +25,6 @@ struct FileReplacement::Held {
 };
 
 namespace {
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // Waits for an exclusive flock of `descriptor`. A file system that keeps no locks replaces
 // files as it would without them.

@@ -26,6 +26,7 @@
 #include "channels/errors/runtime_error.h"
 #include "channels/errors/system_errors.h"
 #include "channels/files/file_system.h"
+#include "channels/files/posix/folder_flush.h"
 #include "channels/files/posix/write_all.h"
 
 namespace pasken {
@@ -118,6 +119,7 @@ int openFlags(FileMode mode) {
     case FileMode::output:  // readable too where allowed, for the marks (takeMark)
       return always | O_RDWR;
     case FileMode::update:
+    case FileMode::hold:
       return always | O_RDWR;
   }
   return always | O_RDONLY;
@@ -152,7 +154,9 @@ int openOrCreate(const std::string& fullPath, FileMode mode, bool& created) {
     int descriptor = openWithFlags(fullPath, openFlags(mode));
     if (descriptor >= 0) return descriptor;
     if (errno == EINTR) continue;
-    if (errno != ENOENT || mode == FileMode::input) failToOpen(fullPath);
+    if (errno != ENOENT || mode == FileMode::input || mode == FileMode::hold) {
+      failToOpen(fullPath);
+    }
     descriptor = openWithFlags(fullPath, openFlags(mode) | O_CREAT | O_EXCL);
     if (descriptor >= 0) {
       created = true;
@@ -237,6 +241,28 @@ void SystemFile::truncate(std::uint64_t size) {
   if (result != 0) failWithErrno(FileOperation::write);
 }
 
+void SystemFile::flush() {
+  int result;
+  do {
+    result = ::fsync(descriptorOf(handle_));
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) failWithErrno(FileOperation::write);
+}
+
+namespace {
+
+FileIdentity identityOfStatus(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::uint64_t>(status.st_size),
+          static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+FileIdentity SystemFile::identity() const {
+  return identityOfStatus(statusOf(descriptorOf(handle_)));
+}
+
 void SystemFile::close() {
   if (handle_ == closed) return;
   const int descriptor = descriptorOf(handle_);
@@ -282,6 +308,17 @@ bool fileExists(const std::string& name) {
   struct stat status;
   if (::stat(name.c_str(), &status) == 0) return true;
   return errno != ENOENT && errno != ENOTDIR;
+}
+
+std::optional<FileIdentity> identityOf(const std::string& name) {
+  struct stat status;
+  if (::stat(name.c_str(), &status) == 0) return identityOfStatus(status);
+  if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+  failWithErrno();
+}
+
+void flushFolderOf(const std::string& fullPath) {
+  if (const int reason = folderFlushError(fullPath)) fail(errorNumberOfErrno(reason));
 }
 
 bool namesDevice(const std::string& name) {

@@ -32,6 +32,8 @@ OpenRule openRuleOf(FileMode mode) {
       return {GENERIC_WRITE, CREATE_ALWAYS};
     case FileMode::update:
       return {GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS};
+    case FileMode::hold:
+      return {GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING};
   }
   fail(error::badFileMode);
 }
@@ -82,6 +84,19 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
                               static_cast<int>(wideB.size()), TRUE) == CSTR_EQUAL;
 }
 
+FileIdentity identityOfHandle(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(file, &information)) failWithLastError();
+  const auto joined = [](DWORD high, DWORD low) {
+    return (static_cast<std::uint64_t>(high) << 32) | low;
+  };
+  return {information.dwVolumeSerialNumber,
+          joined(information.nFileIndexHigh, information.nFileIndexLow),
+          joined(information.nFileSizeHigh, information.nFileSizeLow),
+          static_cast<std::int64_t>(joined(information.ftLastWriteTime.dwHighDateTime,
+                                           information.ftLastWriteTime.dwLowDateTime))};
+}
+
 }  // namespace
 
 SystemFile::SystemFile(const std::string& fullPath, FileMode mode, int sharing) {
@@ -126,6 +141,12 @@ void SystemFile::truncate(std::uint64_t size) {
   if (!SetEndOfFile(handleOf(handle_))) failWithLastError();
 }
 
+void SystemFile::flush() {
+  if (!FlushFileBuffers(handleOf(handle_))) failWithLastError();
+}
+
+FileIdentity SystemFile::identity() const { return identityOfHandle(handleOf(handle_)); }
+
 void SystemFile::close() {
   HANDLE file = handleOf(handle_);
   if (file == INVALID_HANDLE_VALUE) return;
@@ -156,6 +177,28 @@ bool fileExists(const std::string& name) {
   DWORD code = GetLastError();
   return code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND;
 }
+
+// Opened without access rights, as fileExists opens it, whoever holds it open.
+std::optional<FileIdentity> identityOf(const std::string& name) {
+  HANDLE file = CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD code = GetLastError();
+    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return std::nullopt;
+    failWithSystemError(code);
+  }
+  try {
+    const FileIdentity identity = identityOfHandle(file);
+    CloseHandle(file);
+    return identity;
+  } catch (...) {
+    CloseHandle(file);
+    throw;
+  }
+}
+
+// A folder's names are written by the file system itself, as part of the change.
+void flushFolderOf(const std::string&) {}
 
 // The printer and serial ports: PRN, AUX, LPT1 to LPT9 and COM1 to COM9, also with a colon or
 // an extension after them, as the system itself takes these names anywhere in a folder.
