@@ -29,4 +29,9 @@ class FileReplacement {
   std::unique_ptr<Held> held_;
 };
 
+// Whether a program that keeps the sharing rules of the file channels holds the file `path`
+// open now (a pasken run reading its report), looked at without waiting for anything: for a
+// test made before the replacement, which the replacement's own test (fileHeldOpen) confirms.
+bool fileHeldOpen(const std::string& path);
+
 }  // namespace pasken

@@ -55,8 +55,8 @@ bool isReadOnly(std::filesystem::perms permissions) {
          perms::none;
 }
 
-// The tests of the file `target` that the report named `path` goes to.
-void checkTarget(const std::string& path, const std::string& target, bool force) {
+// The tests of what the file `target`, that the report named `path` goes to, is.
+void checkTargetKind(const std::string& path, const std::string& target) {
   namespace fs = std::filesystem;
   std::error_code error;
   const fs::file_status status = fs::status(target, error);
@@ -73,8 +73,21 @@ void checkTarget(const std::string& path, const std::string& target, bool force)
   if (isReadOnly(status.permissions())) {
     throw ReportError(ExitStatus::cannotCreate, path + " is read-only; no report replaces it");
   }
+}
+
+// The tests of what the file holds. A report that a pasken run holds is being read now,
+// whatever it holds and whatever --force says: the run empties it once its timetable is made
+// (or keeps a report put in its place, unread). A report that no run holds is one that pasken
+// has read and emptied when it is empty, and one that it has not read yet when it is not.
+void checkTargetContent(const std::string& path, const std::string& target, bool force,
+                        bool heldOpen) {
+  if (heldOpen) {
+    throw ReportError(ExitStatus::cannotCreate,
+                      path + " is being read by a run of pasken; no report replaces it meanwhile");
+  }
   if (force) return;
-  const auto size = fs::file_size(target, error);
+  std::error_code error;
+  const auto size = std::filesystem::file_size(target, error);
   if (!error && size > 0) {
     throw ReportError(ExitStatus::cannotCreate,
                       path + " holds a report that Pasken has not read yet; --force replaces it");
@@ -84,19 +97,18 @@ void checkTarget(const std::string& path, const std::string& target, bool force)
 }  // namespace
 
 void checkReportMayBeWritten(const std::string& path, bool force) {
-  checkTarget(path, reportTarget(path), force);
+  const std::string target = reportTarget(path);
+  checkTargetKind(path, target);
+  checkTargetContent(path, target, force, fileHeldOpen(target));
 }
 
 void writeReportFile(const std::string& path, const std::string& bytes, bool force) {
   const std::string target = reportTarget(path);
   // Tested before the lock too, so that no device or pipe is ever opened for it.
-  checkTarget(path, target, force);
+  checkTargetKind(path, target);
   const FileReplacement replacement(target);
-  checkTarget(path, target, force);
-  if (replacement.fileHeldOpen()) {
-    throw ReportError(ExitStatus::cannotCreate,
-                      path + " is being read by a run of pasken; no report replaces it meanwhile");
-  }
+  checkTargetKind(path, target);
+  checkTargetContent(path, target, force, replacement.fileHeldOpen());
   writeFileAtomically(target, bytes, [&path](const AtomicWriteFailure& failure) {
     raiseReportFailure(path, failure);
   });

@@ -19,7 +19,8 @@ std::string reportTarget(const std::string& path);
 // together in one folder one replaces the report and the others find it not read yet.
 void writeReportFile(const std::string& path, const std::string& bytes, bool force);
 
-// The same tests alone (but the hold of a pasken run), made before any work is done.
+// The same tests alone, made before any work is done: a report that a pasken run holds now
+// is refused as being read, before it is asked whether it is not read yet.
 void checkReportMayBeWritten(const std::string& path, bool force);
 
 }  // namespace pasken::predict

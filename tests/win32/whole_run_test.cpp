@@ -96,5 +96,34 @@ TEST_F(WholeRun, KeepsTheReportWhenItHasTooManyPasses) {
   EXPECT_FALSE(exists("work.dat"));
 }
 
+// A run holds its report from its opening to its end, open for writing with others let only
+// read it: a second pasken.exe started in the folder meanwhile (here while the first waits at
+// its pause after a 1026th kept pass) is refused at once (75 at step 22) and changes nothing,
+// and the first ends as it would alone.
+TEST_F(WholeRun, ASecondRunIsRefusedWhileTheFirstHoldsTheReport) {
+  const std::string report = fileBytes(data + "/satinfo-big.txt");
+  give("Satinfo.txt", report);
+  PaskenWindow first(folder.path());
+  ASSERT_TRUE(first.answerQuestions({"4", "N", "Y"}));
+  ASSERT_TRUE(first.waitForText("Error  9  77 "));
+  const std::string firstsWorkFile = bytes("work.dat");
+  {
+    PaskenWindow second(folder.path());
+    ASSERT_TRUE(second.answerQuestions({"0", "N", "Y"}));
+    ASSERT_TRUE(second.waitForText("Error  75  22 "));
+    ASSERT_TRUE(second.waitForText(sjis("任意のキーを押してください")));
+    second.typeCharacters(" ");
+    EXPECT_EQ(second.exitStatus(), 1u);
+  }
+  EXPECT_EQ(bytes("work.dat"), firstsWorkFile);
+  EXPECT_FALSE(exists("Pasken.txt"));
+  ASSERT_TRUE(first.waitForText(sjis("任意のキーを押してください")));
+  first.typeCharacters(" ");
+  EXPECT_EQ(first.exitStatus(), 1u);
+  EXPECT_EQ(bytes("Satinfo.txt"), report);
+  EXPECT_FALSE(exists("Pasken.txt"));
+  EXPECT_FALSE(exists("work.dat"));
+}
+
 }  // namespace
 }  // namespace pasken

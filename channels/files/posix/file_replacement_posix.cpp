@@ -60,13 +60,29 @@ FileReplacement::~FileReplacement() {
   if (held_->signalsHeld) ::pthread_sigmask(SIG_SETMASK, &held_->previousMask, nullptr);
 }
 
-bool FileReplacement::fileHeldOpen() const {
-  if (held_->file < 0) return false;
+namespace {
+
+// Whether another opening holds any lock on the file open on `descriptor`.
+bool heldOpenThrough(int descriptor) {
   struct flock lock = {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;  // the whole file, the marks far beyond its content included
-  if (::fcntl(held_->file, F_OFD_GETLK, &lock) != 0) return false;
+  if (::fcntl(descriptor, F_OFD_GETLK, &lock) != 0) return false;
   return lock.l_type != F_UNLCK;
 }
 
+}  // namespace
+
+bool FileReplacement::fileHeldOpen() const {
+  return held_->file >= 0 && heldOpenThrough(held_->file);
+}
+
+bool fileHeldOpen(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (file < 0) return false;
+  struct stat status;
+  const bool held = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && heldOpenThrough(file);
+  ::close(file);
+  return held;
+}
 }  // namespace pasken

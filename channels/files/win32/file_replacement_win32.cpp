@@ -46,13 +46,14 @@ FileReplacement::~FileReplacement() {
   }
 }
 
-bool FileReplacement::fileHeldOpen() const {
-  HANDLE file = CreateFileA(held_->path.c_str(), DELETE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+bool FileReplacement::fileHeldOpen() const { return pasken::fileHeldOpen(held_->path); }
+
+bool fileHeldOpen(const std::string& path) {
+  HANDLE file =
+      CreateFileA(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
   CloseHandle(file);
   return false;
 }
-
 }  // namespace pasken

@@ -226,18 +226,19 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const auto& info) { return test::caseName(info.param.what); });
 
-// The report held as a pasken run holds it while it reads it: through the file channels'
-// own opening of the file.
+// The report held as a pasken run holds it from its opening to its end: through the file
+// channels' own opening of the file. Being read is the refusal, before the question whether a
+// report that is not empty has been read, with or without --force.
 TEST(ReportFile, IsNeverReplacedWhileAPaskenRunHoldsIt) {
   test::TemporaryFolder folder;
   const std::string held =
       "pasken-report: Satinfo.txt is being read by a run of pasken; no report replaces it "
       "meanwhile\n";
   for (const auto& [content, force] :
-       {std::pair{"", false}, {"", true}, {"being read\r\n", true}}) {
+       {std::pair{"", false}, {"", true}, {"being read\r\n", false}, {"being read\r\n", true}}) {
     writeFileBytes("Satinfo.txt", content);
     {
-      SystemFile reading(fullPathOf("Satinfo.txt"), FileMode::input, shareReadWrite);
+      SystemFile holding(fullPathOf("Satinfo.txt"), FileMode::hold, shareRead);
       const ReportRun run = runInProcess(
           tenSatellites, force ? std::vector<std::string>{"--force"} : std::vector<std::string>{});
       EXPECT_EQ(run.status, 73) << content << force;
@@ -245,11 +246,20 @@ TEST(ReportFile, IsNeverReplacedWhileAPaskenRunHoldsIt) {
       EXPECT_EQ(fileBytes("Satinfo.txt"), content);
       EXPECT_EQ(namesIn("."), "Satinfo.txt");
     }
-    // Once the run has closed it, the report is replaced as ever.
+    // Once the run has closed it, the report is replaced as ever: an empty one, or one not
+    // read yet when forced.
     const ReportRun run = runInProcess(
         tenSatellites, force ? std::vector<std::string>{"--force"} : std::vector<std::string>{});
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_TRUE(isReport(fileBytes("Satinfo.txt")));
+    if (!force && !std::string_view(content).empty()) {
+      EXPECT_EQ(run.status, 73);
+      EXPECT_EQ(run.errors,
+                "pasken-report: Satinfo.txt holds a report that Pasken has not read yet; --force "
+                "replaces it\n");
+      EXPECT_EQ(fileBytes("Satinfo.txt"), content);
+    } else {
+      EXPECT_EQ(run.status, 0) << run.errors;
+      EXPECT_TRUE(isReport(fileBytes("Satinfo.txt")));
+    }
   }
 }
 
