@@ -204,7 +204,7 @@ TEST(PrintedRun, AnInterruptEndsTheWaitForAServerThatDoesNotAnswer) {
   pasken.type("0\nY\nN\n");
   ASSERT_TRUE(pasken.waitForTranscript(orderingTranscript)) << pasken.transcript();
   // Past the ordering, the program sleeps only while it waits for the server.
-  ASSERT_TRUE(waitUntilTrue([&] { return processState(pasken.pid()) == 'S'; }));
+  ASSERT_TRUE(pasken.waitUntilSleeping());
   pasken.signal(SIGINT);
   ASSERT_TRUE(pasken.waitForTranscript("任意のキーを押してください")) << pasken.transcript();
   pasken.endInput();

@@ -9,12 +9,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/folder_test.h"
@@ -61,17 +59,6 @@ class SharedFolder : public FolderTest {
   }
 };
 
-// Waits until `condition` holds; false after a generous while.
-template <class Condition>
-bool waitUntilTrue(Condition condition) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
-
 TEST_F(SharedFolder, ASecondRunIsRefusedAtEveryMomentOfTheFirst) {
   const std::string title = "SHARED FOLDER";
   const auto bigSections = interleavedSections(1030, 3);
@@ -109,7 +96,7 @@ TEST_F(SharedFolder, ASecondRunIsRefusedAtEveryMomentOfTheFirst) {
     first.type("0\nY\nN\n");
     ASSERT_TRUE(first.waitForTranscript(orderingTranscript)) << first.transcript();
     // Past the ordering, the program sleeps only while it waits for the server.
-    ASSERT_TRUE(waitUntilTrue([&] { return processState(first.pid()) == 'S'; }));
+    ASSERT_TRUE(first.waitUntilSleeping());
     expectSecondRunRefused();
     server.thaw();
     first.endInput();

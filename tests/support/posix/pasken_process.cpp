@@ -92,6 +92,10 @@ bool PaskenProcess::waitForTranscript(const std::string& text) {
   return waitUntil([&] { return transcript().find(text) != std::string::npos; });
 }
 
+bool PaskenProcess::waitUntilSleeping() {
+  return waitUntil([&] { return processState(pid_) == 'S'; });
+}
+
 ProcessEnd PaskenProcess::wait() {
   if (pid_ && !ended_) reap(0);
   return end_;

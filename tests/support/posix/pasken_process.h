@@ -54,6 +54,9 @@ class PaskenProcess {
   // Waits until the transcript holds `text`; false if the process ends first or a generous
   // while passes (the test then fails and shows the transcript).
   bool waitForTranscript(const std::string& text);
+  // Waits until it sleeps (a wait for input, a print server, a lock); false if it ends first
+  // or a generous while passes. For a test that must act while it waits for something.
+  bool waitUntilSleeping();
   // Waits for its end.
   ProcessEnd wait();
   // Whether it ends within a generous while; if not it is killed (a test of something that
