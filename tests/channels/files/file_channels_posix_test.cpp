@@ -89,7 +89,7 @@ TEST_F(FileChannelsTest, OpeningsShareTheirFilesAsTheirSharingCodesSay) {
   };
   const Opening input{FileMode::input, shareReadWrite}, output{FileMode::output, shareRead},
       update{FileMode::update, shareReadWrite}, reader{FileMode::input, shareRead},
-      writer{FileMode::output, shareReadWrite};
+      writer{FileMode::output, shareReadWrite}, hold{FileMode::hold, shareRead};
   const struct {
     const char* rule;
     Opening held;
@@ -106,6 +106,11 @@ TEST_F(FileChannelsTest, OpeningsShareTheirFilesAsTheirSharingCodesSay) {
       {"reading without sharing writing beside writing", writer, reader, 75},
       {"writing beside reading that does not share writing", reader, writer, 75},
       {"writing beside writing, both sharing writing", writer, writer, 0},
+      {"holding beside holding", hold, hold, 75},
+      {"reading that shares writing beside holding", hold, input, 0},
+      {"holding beside reading that shares writing", input, hold, 0},
+      {"writing beside holding", hold, output, 75},
+      {"holding beside writing", output, hold, 75},
   };
   FileChannels others;
   for (const auto& c : cases) {
@@ -125,6 +130,36 @@ TEST_F(FileChannelsTest, OpeningsShareTheirFilesAsTheirSharingCodesSay) {
     }
     files.closeChannels({});
     others.closeChannels({});
+  }
+}
+
+// The file that a hold keeps is still the one under its name only as long as nobody has put
+// another file under the name or written into it: programs that keep no sharing rules (a
+// tracking program writing its new report) can do either on Linux.
+TEST_F(FileChannelsTest, AHeldFileIsUnchangedUnderItsNameUntilAnotherProgramChangesIt) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    bool unchanged;
+  } cases[] = {
+      {"nothing", [] {}, true},
+      {"read by another program", [] { EXPECT_EQ(fileBytes("held.txt"), "report\r\n"); }, true},
+      {"another file renamed over it",
+       [] {
+         writeFileBytes("new.txt", "report\r\n");
+         std::filesystem::rename("new.txt", "held.txt");
+       },
+       false},
+      {"written into anew", [] { writeFileBytes("held.txt", "new report\r\n"); }, false},
+      {"deleted", [] { std::filesystem::remove("held.txt"); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    writeFileBytes("held.txt", "report\r\n");
+    files.openFile("held.txt", FileMode::hold, shareRead, 3);
+    c.make();
+    EXPECT_EQ(files.unchangedUnderItsName(3), c.unchanged);
+    files.closeChannels({3});
   }
 }
 
@@ -153,6 +188,8 @@ TEST_F(FileChannelsTest, ReadOnlyFilesAreNeitherWrittenNorDeletedByAnyUser) {
   EXPECT_EQ(
       errorNumberOf([&] { files.openFile("readonly.txt", FileMode::update, shareReadWrite, 1); }),
       error::accessDenied);
+  EXPECT_EQ(errorNumberOf([&] { files.openFile("readonly.txt", FileMode::hold, shareRead, 1); }),
+            error::accessDenied);
   EXPECT_EQ(errorNumberOf([&] { files.deleteFile("readonly.txt"); }), error::accessDenied);
   EXPECT_EQ(fileBytes("readonly.txt"), "report\r\n");
   files.openFile("readonly.txt", FileMode::input, shareReadWrite, 1);

@@ -250,6 +250,28 @@ TEST_F(FileChannelsTest, UpdateCreatesAnEmptyFileAndKeepsAnExistingOne) {
   EXPECT_EQ(fileBytes("kept.txt"), "kept\r\n");
 }
 
+// A hold opens an existing file (63 when there is none) and keeps it unchanged until it is
+// emptied at once through the hold; only a hold channel is emptied so.
+TEST_F(FileChannelsTest, HoldKeepsAnExistingFileUntilItIsEmptiedThroughIt) {
+  EXPECT_EQ(errorNumberOf([&] { files.openFile("Satinfo.txt", FileMode::hold, shareRead, 3); }),
+            error::fileNotFound);
+  EXPECT_FALSE(std::filesystem::exists("Satinfo.txt"));
+
+  writeFileBytes("Satinfo.txt", "report\r\n");
+  files.openFile("Satinfo.txt", FileMode::hold, shareRead, 3);
+  files.openFile("Satinfo.txt", FileMode::input, shareReadWrite, 1);
+  EXPECT_EQ(files.readLine(1), "report");
+  EXPECT_EQ(errorNumberOf([&] { files.emptyFile(1); }), error::badFileMode);
+  EXPECT_EQ(errorNumberOf([&] { files.readLine(3); }), error::badFileMode);
+  files.closeChannels({1});
+  EXPECT_TRUE(files.unchangedUnderItsName(3));
+  EXPECT_EQ(fileBytes("Satinfo.txt"), "report\r\n");
+  files.emptyFile(3);
+  EXPECT_EQ(fileBytes("Satinfo.txt"), "");
+  files.closeChannels({3});
+  EXPECT_EQ(fileBytes("Satinfo.txt"), "") << "closing a hold writes nothing";
+}
+
 TEST_F(FileChannelsTest, ClosingInputWritesNothing) {
   openInput("a\r\n");
   files.readLine(1);
