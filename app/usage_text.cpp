@@ -31,9 +31,11 @@ Options:
   --version  show the version and exit
 
 Exit status:
-  0   the run reached its end
-  1   the run ended after an error; Satinfo.txt is left as it was
+  0   the run reached its end and emptied Satinfo.txt
+  1   the run ended after an error, or Satinfo.txt was replaced meanwhile;
+      Satinfo.txt is left as it was
   2   the run was interrupted (Ctrl+C) or its terminal or input went away
+      before it emptied Satinfo.txt, which is left as it was
   64  an argument that pasken does not take
 
 See pasken(1) for more.
@@ -61,9 +63,11 @@ constexpr std::string_view japaneseUsage = R"(使い方: pasken
   --version  バージョンを表示して終了します
 
 終了ステータス:
-  0   最後まで実行しました
-  1   エラーで終了しました (Satinfo.txt は元のまま残ります)
-  2   中断しました (Ctrl+C、端末の切断、入力の終わり)
+  0   最後まで実行し、Satinfo.txt を空にしました
+  1   エラーで終了しました。または実行中に Satinfo.txt が置き換えられました
+      (Satinfo.txt は元のまま残ります)
+  2   Satinfo.txt を空にする前に中断しました (Ctrl+C、端末の切断、入力の
+      終わり。Satinfo.txt は元のまま残ります)
   64  pasken が受け付けない引数が指定されました
 
 詳しくは man pasken をご覧ください。
