@@ -4,31 +4,10 @@
 
 #include "channels/files/atomic_file_write.h"
 #include "channels/files/file_replacement.h"
+#include "predict/errors/atomic_write_error.h"
 #include "predict/errors/report_error.h"
 
 namespace pasken::predict {
-
-namespace {
-
-// The failure of the report named `path` as its error: the new file beside its target could not
-// be created or written, or not renamed over the target.
-[[noreturn]] void raiseReportFailure(const std::string& path, const AtomicWriteFailure& failure) {
-  std::string what;
-  switch (failure.step) {
-    case AtomicWriteStep::create:
-      what = "cannot create a new file beside " + failure.path;
-      break;
-    case AtomicWriteStep::write:
-      what = "cannot write " + failure.newFile;
-      break;
-    case AtomicWriteStep::replace:
-      what = "cannot put the report in place as " + path;
-      break;
-  }
-  throw ReportError(ExitStatus::ioError, what + ": " + failure.reason);
-}
-
-}  // namespace
 
 std::string reportTarget(const std::string& path) {
   namespace fs = std::filesystem;
@@ -110,7 +89,7 @@ void writeReportFile(const std::string& path, const std::string& bytes, bool for
   checkTargetKind(path, target);
   checkTargetContent(path, target, force, replacement.fileHeldOpen());
   writeFileAtomically(target, bytes, [&path](const AtomicWriteFailure& failure) {
-    raiseReportFailure(path, failure);
+    raiseAtomicWriteError(failure, "cannot put the report in place as " + path);
   });
 }
 

@@ -3,30 +3,11 @@
 #include <cstdlib>
 
 #include "channels/files/atomic_file_write.h"
+#include "predict/errors/atomic_write_error.h"
 #include "predict/errors/report_error.h"
 #include "predict/fetch/cache_storage.h"
 
 namespace pasken::predict {
-
-namespace {
-
-[[noreturn]] void raiseCacheFailure(const AtomicWriteFailure& failure) {
-  std::string what;
-  switch (failure.step) {
-    case AtomicWriteStep::create:
-      what = "cannot create a new file beside " + failure.path;
-      break;
-    case AtomicWriteStep::write:
-      what = "cannot write " + failure.newFile;
-      break;
-    case AtomicWriteStep::replace:
-      what = "cannot put " + failure.path + " in place";
-      break;
-  }
-  throw ReportError(ExitStatus::ioError, what + ": " + failure.reason);
-}
-
-}  // namespace
 
 std::filesystem::path cacheFolder() {
   // The XDG base directories: a relative $XDG_CACHE_HOME is to be ignored.
@@ -43,7 +24,9 @@ std::filesystem::path cacheFolder() {
 }
 
 void replaceCacheFile(const std::filesystem::path& path, const std::string& bytes) {
-  writeFileAtomically(path.string(), bytes, raiseCacheFailure);
+  writeFileAtomically(path.string(), bytes, [](const AtomicWriteFailure& failure) {
+    raiseAtomicWriteError(failure, "cannot put " + failure.path + " in place");
+  });
 }
 
 }  // namespace pasken::predict
