@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
+#include <functional>
 
-#include "predict/report/report_program.h"
 #include "tests/predict/fixture_reports.h"
+#include "tests/predict/report_runs.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temporary_folder.h"
 
@@ -16,25 +16,17 @@ namespace pasken::predict {
 namespace {
 
 using test::fileBytes;
+using test::ReportRun;
+using test::runReport;
 using test::writeFileBytes;
 
-struct ReportRun {
-  int status = -1;
-  std::string output;
-  std::string errors;
-};
-
-ReportRun runReport(std::vector<std::string> arguments) {
-  std::istringstream input;
-  std::ostringstream output, errors;
+// A run on element data over the fixture reports' station and span, the report on standard
+// output.
+ReportRun runOnElements(std::vector<std::string> arguments) {
   const std::vector<std::string> common = {"--station=Tokyo,35.68,139.77,40",
                                            "--start=2018-01-21 00:00", "--days=3", "-o", "-"};
   arguments.insert(arguments.begin(), common.begin(), common.end());
-  ReportRun run;
-  run.status = runPaskenReport(arguments, "UTF-8", 1516460400, input, output, errors);
-  run.output = output.str();
-  run.errors = errors.str();
-  return run;
+  return runReport(arguments, "", test::fixtureStart);
 }
 
 std::string data(const std::string& name) { return test::elementData + "/" + name; }
@@ -47,8 +39,9 @@ struct Encoding {
 class OmmEncodings : public ::testing::TestWithParam<Encoding> {};
 
 TEST_P(OmmEncodings, GiveTheReportOfTheSameTwoLineSets) {
-  const ReportRun fromSets = runReport({data(std::string("tle-") + GetParam().fixture + ".txt")});
-  const ReportRun fromOmm = runReport({data(GetParam().file)});
+  const ReportRun fromSets =
+      runOnElements({data(std::string("tle-") + GetParam().fixture + ".txt")});
+  const ReportRun fromOmm = runOnElements({data(GetParam().file)});
   ASSERT_EQ(fromOmm.status, 0) << fromOmm.errors;
   ASSERT_EQ(fromSets.status, 0) << fromSets.errors;
   EXPECT_EQ(fromOmm.errors, fromSets.errors);
@@ -69,16 +62,17 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, OmmEncodings,
 
 // The ISS of the 10-satellite set, numbered 100123 in OMM and A0123 in a two-line set.
 TEST(LargeCatalogueNumbers, SelectTheSatelliteWithTheElementsTheyCarry) {
-  const ReportRun iss = runReport({"--sats=25544", data("tle-10sats-2018-01.txt")});
+  const ReportRun iss = runOnElements({"--sats=25544", data("tle-10sats-2018-01.txt")});
   ASSERT_EQ(iss.status, 0) << iss.errors;
   ASSERT_EQ(test::sectionsOfReport(iss.output).size(), 1u);
   for (const char* file : {"omm-100123-2018-01.csv", "tle-a0123-2018-01.txt"}) {
     SCOPED_TRACE(file);
-    const ReportRun run = runReport({"--sats=100123", data("tle-10sats-2018-01.txt"), data(file)});
+    const ReportRun run =
+        runOnElements({"--sats=100123", data("tle-10sats-2018-01.txt"), data(file)});
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.output == iss.output) << "not the ISS's passes";
   }
-  const ReportRun both = runReport(
+  const ReportRun both = runOnElements(
       {"--sats=100123,25544", data("omm-100123-2018-01.csv"), data("tle-10sats-2018-01.txt")});
   ASSERT_EQ(both.status, 0) << both.errors;
   EXPECT_EQ(test::sectionsOfReport(both.output).size(), 2u) << "two satellites, not one";
@@ -102,9 +96,9 @@ std::string laterIssKvn() {
 TEST(SeveralSources, KeepTheNewestEpochOfASatelliteInAnyOrder) {
   test::TemporaryFolder folder;
   writeFileBytes("later.kvn", laterIssKvn());
-  const ReportRun alone = runReport({"--sats=ISS", "later.kvn"});
+  const ReportRun alone = runOnElements({"--sats=ISS", "later.kvn"});
   ASSERT_EQ(alone.status, 0) << alone.errors;
-  const ReportRun older = runReport({"--sats=ISS", data("tle-10sats-2018-01.txt")});
+  const ReportRun older = runOnElements({"--sats=ISS", data("tle-10sats-2018-01.txt")});
   ASSERT_NE(alone.output, older.output) << "the moved epoch changes the passes";
   for (const auto& files : {std::vector<std::string>{data("tle-10sats-2018-01.txt"), "later.kvn"},
                             std::vector<std::string>{"later.kvn", data("tle-10sats-2018-01.txt")},
@@ -112,16 +106,25 @@ TEST(SeveralSources, KeepTheNewestEpochOfASatelliteInAnyOrder) {
                                                      data("tle-10sats-2018-01.txt")}}) {
     std::vector<std::string> arguments = {"--sats=ISS"};
     arguments.insert(arguments.end(), files.begin(), files.end());
-    const ReportRun run = runReport(arguments);
+    const ReportRun run = runOnElements(arguments);
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.output == alone.output) << "not the newest set's passes";
   }
 }
 
+// A file's bytes, or the function that makes them when a case runs: a case of a megabyte is
+// then not built in every run of the test program.
+struct FileText {
+  FileText(const char* bytes) : make([text = std::string(bytes)] { return text; }) {}
+  FileText(std::string bytes) : make([text = std::move(bytes)] { return text; }) {}
+  FileText(std::string (*generate)()) : make(generate) {}
+  std::function<std::string()> make;
+};
+
 struct BadRecord {
   const char* what;
   const char* file;
-  std::string text;
+  FileText text;
   std::string message;
 };
 
@@ -139,19 +142,21 @@ std::string repeated(const std::string& text, int times) {
   return result;
 }
 
+std::string deeplyNestedXml() {
+  return "<ndm>" + repeated("<a>", 200000) + repeated("</a>", 200000) + "</ndm>";
+}
+
 class MalformedOmm : public ::testing::TestWithParam<BadRecord> {};
 
 TEST_P(MalformedOmm, EndsTheRunWithOneLineNamingTheRecordAndWritesNothing) {
   test::TemporaryFolder folder;
-  writeFileBytes(GetParam().file, GetParam().text);
-  std::istringstream input;
-  std::ostringstream output, errors;
-  const int status = runPaskenReport(
-      {"--station=Tokyo,35.68,139.77,40", "--start=2018-01-21 00:00", GetParam().file}, "UTF-8",
-      1516460400, input, output, errors);
-  EXPECT_EQ(status, 65);
-  EXPECT_EQ(errors.str(), "pasken-report: " + GetParam().message + "\n");
-  EXPECT_EQ(output.str(), "");
+  writeFileBytes(GetParam().file, GetParam().text.make());
+  const ReportRun run =
+      runReport({"--station=Tokyo,35.68,139.77,40", "--start=2018-01-21 00:00", GetParam().file},
+                "", test::fixtureStart);
+  EXPECT_EQ(run.status, 65);
+  EXPECT_EQ(run.errors, "pasken-report: " + GetParam().message + "\n");
+  EXPECT_EQ(run.output, "");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1) << "nothing written";
 }
 
@@ -188,8 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "sats.json: record 1: not an object of OMM keywords"},
         BadRecord{"XML not valid", "sats.xml", "<?xml version=\"1.0\"?>\n<ndm>\n<omm>\n</ndm>\n",
                   "sats.xml:4: not valid XML: invalid closing tag name"},
-        BadRecord{"XML nested too deep for the parser", "sats.xml",
-                  "<ndm>" + repeated("<a>", 200000) + repeated("</a>", 200000) + "</ndm>",
+        BadRecord{"XML nested too deep for the parser", "sats.xml", deeplyNestedXml,
                   "sats.xml: the XML nests its elements more than 64 deep, which no element "
                   "data does"},
         BadRecord{"XML of another kind", "sats.xml", "<opm></opm>",

@@ -19,8 +19,8 @@
 
 #include "channels/files/file_mode.h"
 #include "channels/files/file_system.h"
-#include "predict/report/report_program.h"
 #include "tests/predict/fixture_reports.h"
+#include "tests/predict/report_runs.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temporary_folder.h"
 
@@ -31,27 +31,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::fileBytes;
+using test::ReportRun;
+using test::runReport;
 using test::writeFileBytes;
 
 const std::string elements = test::elementData + "/tle-10sats-2018-01.txt";
 const std::vector<std::string> tenSatellites = {"--station=Tokyo,35.68,139.77,40",
                                                 "--start=2018-01-21 00:00", elements};
 
-struct ReportRun {
-  int status = -1;
-  std::string output;
-  std::string errors;
-};
-
 ReportRun runInProcess(std::vector<std::string> arguments, const std::vector<std::string>& more) {
   arguments.insert(arguments.end(), more.begin(), more.end());
-  std::istringstream input;
-  std::ostringstream output, errors;
-  ReportRun run;
-  run.status = runPaskenReport(arguments, "UTF-8", 1700000000, input, output, errors);
-  run.output = output.str();
-  run.errors = errors.str();
-  return run;
+  return runReport(arguments);
 }
 
 bool isReport(const std::string& bytes) {

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "tests/predict/fixture_reports.h"
+#include "tests/predict/report_runs.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temporary_folder.h"
 
@@ -20,23 +21,9 @@ namespace pasken::predict {
 namespace {
 
 using test::fileBytes;
+using test::ReportRun;
+using test::runReport;
 using test::writeFileBytes;
-
-struct ReportRun {
-  int status = -1;
-  std::string output;
-  std::string errors;
-};
-
-ReportRun runReport(const std::vector<std::string>& arguments, const std::string& input = "") {
-  std::istringstream inputStream(input);
-  std::ostringstream output, errors;
-  ReportRun run;
-  run.status = runPaskenReport(arguments, "UTF-8", 1700000000, inputStream, output, errors);
-  run.output = output.str();
-  run.errors = errors.str();
-  return run;
-}
 
 const std::string tokyo = "--station=Tokyo,35.68,139.77,40";
 
