@@ -22,6 +22,7 @@
 #include "channels/errors/error_numbers.h"
 #include "channels/errors/runtime_error.h"
 #include "tests/support/file_channels_fixture.h"
+#include "tests/support/posix/private_device.h"
 
 namespace pasken {
 namespace {
@@ -54,8 +55,10 @@ TEST_F(FileChannelsTest, APartLongerThanTheSystemAllowsRaises55) {
 }
 
 TEST_F(FileChannelsTest, DeletingADeviceRaises55) {
-  EXPECT_EQ(errorNumberOf([&] { files.deleteFile("/dev/null"); }), error::badFileName);
-  EXPECT_TRUE(std::filesystem::exists("/dev/null"));
+  const std::string refused = test::makePrivateNullDevice("null");
+  if (!refused.empty()) GTEST_SKIP() << refused;
+  EXPECT_EQ(errorNumberOf([&] { files.deleteFile("null"); }), error::badFileName);
+  EXPECT_TRUE(std::filesystem::is_character_file("null"));
 }
 
 TEST_F(FileChannelsTest, DeletingAFileOpenOnAnyChannelRaises52) {
@@ -369,8 +372,13 @@ TEST_F(FileChannelsTest, NamesThatAreNoRegularFileRaise75WithoutWaiting) {
   address.sun_family = AF_UNIX;
   std::snprintf(address.sun_path, sizeof address.sun_path, "%s", "socket");
   ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  // Without a device of its own the pipe and the socket are tested all the same, and the test
+  // then says that it skipped the device.
+  const std::string deviceRefused = test::makePrivateNullDevice("null");
+  std::vector<const char*> names = {"pipe", "socket"};
+  if (deviceRefused.empty()) names.push_back("null");
   std::vector<std::function<void()>> actions;
-  for (const char* name : {"pipe", "socket", "/dev/null"}) {
+  for (const char* name : names) {
     actions.push_back([&, name] { files.openFile(name, FileMode::input, shareReadWrite, 1); });
     actions.push_back([&, name] { files.openFile(name, FileMode::output, shareRead, 1); });
     actions.push_back([&, name] { files.openFile(name, FileMode::update, shareReadWrite, 1); });
@@ -389,6 +397,8 @@ TEST_F(FileChannelsTest, NamesThatAreNoRegularFileRaise75WithoutWaiting) {
   EXPECT_EQ(result.errors, std::vector<int>(actions.size(), error::accessDenied));
   EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
   EXPECT_TRUE(std::filesystem::is_socket("socket"));
+  if (!deviceRefused.empty()) GTEST_SKIP() << deviceRefused;
+  EXPECT_TRUE(std::filesystem::is_character_file("null"));
 }
 
 TEST_F(FileChannelsTest, TooManyOpenFilesRaises66) {

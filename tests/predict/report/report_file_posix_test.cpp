@@ -22,6 +22,7 @@
 #include "tests/predict/fixture_reports.h"
 #include "tests/predict/report_runs.h"
 #include "tests/support/case_names.h"
+#include "tests/support/posix/private_device.h"
 #include "tests/support/temporary_folder.h"
 
 extern char** environ;
@@ -75,6 +76,7 @@ class ReportTargets : public ::testing::TestWithParam<Target> {};
 TEST_P(ReportTargets, AreWrittenOnlyWhereAUsersFileMayBe) {
   test::TemporaryFolder folder;
   GetParam().prepare();
+  if (IsSkipped()) return;
   const ReportRun run = runInProcess(tenSatellites, GetParam().options);
   EXPECT_EQ(run.status, GetParam().status) << run.errors;
   EXPECT_EQ(run.errors, GetParam().errors);
@@ -177,11 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(namesIn("."), "pipe report.txt@");
                }},
         Target{"a device",
-               [] {},
-               {"-o", "/dev/null", "--force"},
+               [] {
+                 const std::string refused = test::makePrivateNullDevice("device");
+                 if (!refused.empty()) GTEST_SKIP() << refused;
+               },
+               {"-o", "device", "--force"},
                73,
-               "pasken-report: /dev/null" + refusedNonFile,
-               [](const ReportRun&) { EXPECT_TRUE(S_ISCHR(modeOf("/dev/null"))); }},
+               "pasken-report: device" + refusedNonFile,
+               [](const ReportRun&) {
+                 EXPECT_TRUE(S_ISCHR(modeOf("device")));
+                 EXPECT_EQ(namesIn("."), "device");
+               }},
         Target{"a folder",
                [] { fs::create_directory("Satinfo.txt"); },
                {"--force"},
