@@ -231,9 +231,9 @@ void ProgramFlow::showNothingChosen() {
 }
 
 // A complete run leaves no work file and an empty pass report, so that a report becomes a
-// timetable once. The report is consumed only after the timetable is complete: the file
-// channels are closed first (Pasken.txt is in place), then the last printed page goes to the
-// printer, and a failure of either keeps the report. Only the report that was read is emptied:
+// timetable once. The report is consumed only after the timetable is complete: Pasken.txt has
+// been in place on the disk since the file phase, the file channels are closed first, then the
+// last printed page goes to the printer, and a failure of either keeps the report. Only the report that was read is emptied:
 // one that the tracking program has put in its place meanwhile (a new file renamed over it, or
 // the file written anew) is a report of its own that nobody has read, and stays as it is. The
 // report is emptied through the run's own hold of it, in one step that never leaves the name
@@ -275,9 +275,9 @@ void ProgramFlow::endPart() {
 // After a failure, or a run that chose neither output, the pass report stays as it was: it has
 // not become a complete timetable.
 // The channels are closed first, since the work file may still be open on one of them. The run
-// has already failed and said why, so a clean-up step that fails as well (the final byte of
-// Pasken.txt on a disk that is full, a folder named work.dat) is not reported a second time;
-// the steps after it still run.
+// has already failed and said why, so a clean-up step that fails as well (closing a
+// timetable file that never became Pasken.txt removes it, a folder named work.dat is no file) is
+// not reported a second time; the steps after it still run.
 void ProgramFlow::endAfterFailure() {
   enterStep(step::endPart);
   const auto cleanUp = [this](int cleanUpStep, auto&& action) {

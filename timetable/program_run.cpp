@@ -51,8 +51,9 @@ int runProgram(ConsoleDevice& console, PrinterDevice& printerDevice) {
   PrinterChannel printer(printerDevice);
   ProgramFlow flow(window, files, printer);
   int status = untilEnd(window, flow, [&] { return flow.run(); });
-  // However the run ended, every file channel is closed (output files get their final 0x1A),
-  // and then the last printed page goes to the printer.
+  // However the run ended, every file channel is closed (output files get their final 0x1A; a
+  // timetable file not yet in place is removed, the earlier Pasken.txt kept), and then the
+  // last printed page goes to the printer.
   status = untilEnd(window, flow, [&] {
     files.closeChannels({});
     return status;

@@ -149,6 +149,9 @@ inline constexpr int showCompletion = 219;
 inline constexpr int beepCompletion = 220;
 inline constexpr int waitAfterCompletion = 221;
 inline constexpr int completionToEndPart = 222;
+// The timetable, complete, put in place as Pasken.txt before the completion is reported (a
+// number no other step uses).
+inline constexpr int putTimetableInPlace = 223;
 }  // namespace step
 
 // The steps of a sink's walk of `OrderedKeys`: the row counter set to 0, then for each slot its

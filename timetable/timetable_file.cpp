@@ -27,7 +27,7 @@ void writeTimetableFile(MainWindow& window, FileChannels& files, RunState& state
                         StepEntry enterStep) {
   enterStep(step::filePhaseBegins);
   enterStep(step::openTimetableFile);
-  files.openFile(std::string(timetableFileName), FileMode::output, shareRead,
+  files.openFile(std::string(timetableFileName), FileMode::replace, shareRead,
                  channel::timetableFile);
   const auto intoFile = [&files](const Item& item, Separator separator) {
     files.printItem(channel::timetableFile, item, separator);
@@ -41,8 +41,12 @@ void writeTimetableFile(MainWindow& window, FileChannels& files, RunState& state
       .rowSteps = fileRowSteps,
       .pageMarkSteps = filePageMarkSteps,
   });
+  const bool endedAtEmptySlot = file.outputRows(files, state, enterStep);
+  // The completion line says that the file is there: it is, on the disk, before the line.
+  enterStep(step::putTimetableInPlace);
+  files.commitFile(channel::timetableFile);
   // A full timetable of 1024 rows ends without the completion line, the beep and the wait.
-  if (file.outputRows(files, state, enterStep)) reportCompletion(window, enterStep);
+  if (endedAtEmptySlot) reportCompletion(window, enterStep);
 }
 
 }  // namespace pasken

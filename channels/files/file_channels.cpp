@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -42,12 +43,42 @@ void checkSharing(int sharing) {
 
 }  // namespace
 
+// The new file of a replace channel: removed when it goes before it is put in place (a channel
+// that is never closed, an opening that fails after the file was created).
+class NewFile {
+ public:
+  NewFile() = default;
+  ~NewFile() {
+    if (path_.empty()) return;
+    // Nothing is left to report an error to; a file that stays is a stray file beside.
+    try {
+      removeNewFile(path_);
+    } catch (const RuntimeError&) {
+    }
+  }
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  std::string& path() { return path_; }
+  bool empty() const { return path_.empty(); }
+  // The file is in place under its own name, or removed: nothing of it is left to remove.
+  void forget() { path_.clear(); }
+  void remove() {
+    const std::string path = std::move(path_);
+    path_.clear();
+    removeNewFile(path);
+  }
+
+ private:
+  std::string path_;  // empty when there is no new file
+};
+
 class OpenFile {
  public:
   OpenFile(std::string fullPath, FileMode mode, int sharing)
       : fullPath_(std::move(fullPath)),
         mode_(mode),
-        file_(fullPath_, mode, sharing),
+        file_(openedFor(fullPath_, mode, sharing)),
         opened_(file_.identity()),
         size_(opened_.size) {}
 
@@ -65,6 +96,7 @@ class OpenFile {
     buffer_.reset();
     bufferLength_ = 0;
   }
+  bool inPlace() const { return mode_ != FileMode::replace || newFile_.empty(); }
 
   // Output channels only ever write at the end of the file. A refused item is cut off again,
   // so the file keeps exactly the items before it and can still be closed with its mark.
@@ -77,6 +109,17 @@ class OpenFile {
     }
     position_ += bytes.size();
     size_ = std::max(size_, position_);
+  }
+
+  // The new file of a replace channel, complete with its mark, flushed to the disk and renamed
+  // over the file it replaces. The file it replaces is let go just before: Windows renames
+  // over no file that is held open.
+  void putInPlace() {
+    write(std::string_view(&endOfFileMark, 1));
+    file_.flush();
+    replaced_.reset();
+    renameOver(newFile_.path(), fullPath_);
+    newFile_.forget();
   }
 
   void readLine(std::string& line) {
@@ -108,13 +151,33 @@ class OpenFile {
     return size_ - position_ == 1 && byteAt(position_) == endOfFileMark;
   }
 
-  // Writes what closing needs (the end-of-file mark of an output file) and closes.
+  // Writes what closing needs (the end-of-file mark of an output file) and closes. The new file
+  // of a replace channel that was not put in place is removed: the file it was to replace
+  // stays as it was.
   void close() {
     if (mode_ == FileMode::output) write(std::string_view(&endOfFileMark, 1));
-    file_.close();
+    if (inPlace()) return file_.close();
+    try {
+      file_.close();
+    } catch (const RuntimeError&) {
+      newFile_.remove();
+      throw;
+    }
+    newFile_.remove();
   }
 
  private:
+  // A replace channel holds the file it replaces, when there is one, as an output channel would
+  // hold it, so that what would refuse that opening refuses this one before anything is written;
+  // and it writes a new file beside it.
+  SystemFile openedFor(const std::string& fullPath, FileMode mode, int sharing) {
+    if (mode != FileMode::replace) return SystemFile(fullPath, mode, sharing);
+    if (auto existing = SystemFile::openExistingForWriting(fullPath, sharing)) {
+      replaced_.emplace(std::move(*existing));
+    }
+    return SystemFile::createBeside(fullPath, sharing, newFile_.path());
+  }
+
   static void appendToLine(std::string& line, std::string_view bytes) {
     if (line.size() + bytes.size() > longestLine) fail(error::stringTooLong);
     line.append(bytes);
@@ -170,6 +233,9 @@ class OpenFile {
 
   std::string fullPath_;
   FileMode mode_;
+  // Declared before the file, so that it is removed only once the file is closed.
+  NewFile newFile_;
+  std::optional<SystemFile> replaced_;
   SystemFile file_;
   FileIdentity opened_;  // the file and its state when it was opened
   std::uint64_t size_;
@@ -232,10 +298,27 @@ void FileChannels::closeChannel(int channel) {
 
 void FileChannels::printItem(int channel, const Item& item, Separator separator) {
   OpenFile& file = boundChannel(channel);
-  if (file.mode() != FileMode::output) fail(error::badFileMode);
+  if (file.mode() != FileMode::output && (file.mode() != FileMode::replace || file.inPlace()))
+    fail(error::badFileMode);
   std::string bytes = itemBytes(item);
   if (separator == Separator::endLine) bytes += "\r\n";
   file.write(bytes);
+}
+
+void FileChannels::commitFile(int channel) {
+  OpenFile& file = boundChannel(channel);
+  if (file.mode() != FileMode::replace || file.inPlace()) fail(error::badFileMode);
+  try {
+    file.putInPlace();
+  } catch (const RuntimeError&) {
+    // The channel goes with its new file, and the file of that name is as it was. The error
+    // raised is the commit's; a new file that cannot be removed as well stays a stray file.
+    try {
+      closeChannel(channel);
+    } catch (const RuntimeError&) {
+    }
+    throw;
+  }
 }
 
 std::string FileChannels::readLine(int channel) {

@@ -29,15 +29,28 @@ class FileChannels {
   // Binds `channel` to the file `name` (resolved against the current folder) for `mode`.
   // Raises 55 for a name over 260 bytes or with "?" or "*", 50 for a channel outside 1 to 255,
   // 52 for a bound channel, 51 for a sharing code other than shareRead or shareReadWrite, and
-  // the translated system error when the system refuses (63 for a missing input file).
+  // the translated system error when the system refuses (63 for a missing input file). A
+  // replace channel checks first that the file `name` could be opened for output (so it raises
+  // what that opening would: 75 for a read-only file, a folder, or a file that another opening
+  // holds), then holds that file so and creates the new file beside it.
   void openFile(const std::string& name, FileMode mode, int sharing, int channel);
   // Closes the listed channels; an empty list closes every channel. Unbound ones are ignored;
-  // a number outside 1 to 255 raises 50. An output file gets its one 0x1A first; the channel
-  // is free afterwards even when that write or the close fails (and raises).
+  // a number outside 1 to 255 raises 50. An output file gets its one 0x1A first; a replace
+  // channel that was not committed removes its new file and leaves the file it was to replace
+  // as it was. The channel is free afterwards even when that write or the close fails (and
+  // raises).
   void closeChannels(const std::vector<int>& channels);
+  // Puts the new file of a replace channel in place: its one 0x1A, a flush to the disk, the
+  // rename over the file of its name, a flush of the folder. Only once, and only on a replace
+  // channel (else 51). The channel then holds the file in place, and nothing more is written
+  // through it (51) until it is closed. A failure raises the translated error (67 for a full
+  // disk, 75 when the file may not be replaced), removes the new file and frees the channel;
+  // the file of that name is then as it was, unless only the flush of the folder failed.
+  void commitFile(int channel);
   // Writes the item's bytes, and CR LF for `endLine`, to the file at once (one write per
-  // item). Only on output channels (else 51); a refused write raises the translated error
-  // (67 for a full disk) and leaves the file as it was before the item.
+  // item). Only on output channels and replace channels not yet committed (else 51); a refused
+  // write raises the translated error (67 for a full disk) and leaves the file as it was before the
+  // item.
   void printItem(int channel, const Item& item, Separator separator);
   // The next line of an input channel (else 51): CR, or CR LF, ends it; a lone LF stays in
   // it; NUL is dropped; 0x1A as the file's last byte ends it; the end of the file ends it.

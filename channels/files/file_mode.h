@@ -12,6 +12,11 @@ enum class FileMode {
            // the channel, only emptied at once (emptyFile): a file that the program holds
            // while it works on it, so that no other program that keeps the sharing rules
            // writes it meanwhile
+  // write a file that takes the place of the file of that name only once it is complete
+  // (FileChannels::commitFile): written under a name of its own beside it, flushed and
+  // renamed over it; until then the file of that name stays as it was, and a channel closed
+  // before the commit removes the new file
+  replace,
 };
 
 // What others may do with the file while a channel holds it open.

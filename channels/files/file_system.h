@@ -43,8 +43,19 @@ class SystemFile {
   // writing, as Windows refuses them. Opening never waits for another program.
   SystemFile(const std::string& fullPath, FileMode mode, int sharing);
   ~SystemFile();
+  SystemFile(SystemFile&& other) noexcept;
   SystemFile(const SystemFile&) = delete;
   SystemFile& operator=(const SystemFile&) = delete;
+
+  // The pieces of a file's replacement (FileMode::replace). The existing file at `fullPath`
+  // opened for writing with `sharing` and kept unchanged, refused (75) where an output opening
+  // would be refused: a read-only file, a folder, a device, a file that another opening holds
+  // against writing; on Windows also a file that another program holds open against its
+  // deletion, which its replacement needs. Nothing when there is no file of that name.
+  static std::optional<SystemFile> openExistingForWriting(const std::string& fullPath, int sharing);
+  // A new file beside `fullPath`, named as new_file_beside.h says, created and opened for
+  // writing with `sharing`; its full path in `newPath`.
+  static SystemFile createBeside(const std::string& fullPath, int sharing, std::string& newPath);
 
   // The file's size in bytes now.
   std::uint64_t size() const;
@@ -64,8 +75,18 @@ class SystemFile {
   void close();
 
  private:
+  explicit SystemFile(std::intptr_t handle) : handle_(handle) {}
   std::intptr_t handle_;  // POSIX: the descriptor; Windows: the HANDLE. -1 when closed.
 };
+
+// Renames the file `newPath` over `fullPath` in the same folder, and returns once the rename
+// is on the disk (POSIX: the folder is flushed after it; Windows: the rename is written
+// through). A refused rename leaves both files as they were; a failed flush of the folder
+// comes after the rename.
+void renameOver(const std::string& newPath, const std::string& fullPath);
+// Deletes the new file of a replacement that did not complete, closed by now: whoever may
+// write the folder may delete it, whatever its permissions. A file already gone is no error.
+void removeNewFile(const std::string& newPath);
 
 // The full path of `name` resolved against the current folder. The file itself need not
 // exist; the folder that would hold it must (else the translated error, usually 63).

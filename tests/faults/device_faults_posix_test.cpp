@@ -2,6 +2,7 @@
 // error 67, at the step that read or wrote, as Windows reports them. A read fault in the pass
 // report is not the report's end: the run fails and keeps the report.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -45,16 +46,21 @@ TEST_F(DeviceFault, AReadFaultInThePassReportIsError54AndKeepsTheReport) {
   EXPECT_FALSE(disk.holds("Pasken.txt"));
 }
 
-TEST_F(DeviceFault, AWriteFaultInTheTimetableFileIsError67AndKeepsTheReport) {
+// The timetable is written under a name of its own beside Pasken.txt (the run is this
+// process's): its fault leaves the earlier Pasken.txt as it was, and the new file goes.
+TEST_F(DeviceFault, AWriteFaultInTheTimetableFileIsError67AndKeepsTheReportAndTheTimetable) {
   SKIP_WITHOUT_FAULTY_DISK();
   disk.give("Satinfo.txt", report);
-  disk.failWritesFrom("Pasken.txt", 0);
+  disk.give("Pasken.txt", "an earlier timetable\r\n");
+  const std::string newFile = "Pasken.txt." + std::to_string(::getpid()) + ".0.tmp";
+  disk.failWritesFrom(newFile, 0);
   const InProcessRun result = runInProcess(diskFolder, "10\nN\nY\n\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.transcript,
             openingTranscript("10", "N", "Y") + orderingTranscript + errorLineTranscript(67, 267));
   EXPECT_EQ(disk.bytes("Satinfo.txt"), report);
-  EXPECT_EQ(disk.bytes("Pasken.txt"), "");
+  EXPECT_EQ(disk.bytes("Pasken.txt"), "an earlier timetable\r\n");
+  EXPECT_FALSE(disk.holds(newFile));
   EXPECT_FALSE(disk.holds("work.dat"));
 }
 

@@ -1,9 +1,11 @@
 // Whole runs of pasken on a small disk that fills: while the work file is written (67 at step
-// 71), and while Pasken.txt is written (67 at the step of the item that no longer fits). The
-// run must report the error once, end with status 1, leave the pass report as it was and no
-// work file, and keep in Pasken.txt exactly the items before the one refused, with its 0x1A.
+// 71), and while the timetable file is written (67 at the step of the item that no longer
+// fits). The run must report the error once, end with status 1, leave the pass report as it
+// was and no work file, and leave the earlier Pasken.txt byte for byte as it was, with no new
+// file beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -73,10 +75,21 @@ class FullDisk : public ::testing::Test {
   }
   std::string bytes(const char* name) const { return fileBytes((diskFolder / name).string()); }
 
-  // The disk of the run, with the report on it and `pages` left for the program's files.
+  // The names on the disk, in order.
+  std::vector<std::string> namesOnDisk() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(diskFolder))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // The disk of the run, with the report and the earlier timetable on it and `pages` left for
+  // the program's files.
   bool prepareDisk(std::uintmax_t pages) {
     if (!disk.mounted()) return false;
     writeFileBytes((diskFolder / "Satinfo.txt").string(), report);
+    writeFileBytes((diskFolder / "Pasken.txt").string(), earlierTimetable);
     disk.leaveFreePages(pages);
     return disk.freePages() == pages;
   }
@@ -95,6 +108,7 @@ class FullDisk : public ::testing::Test {
   const std::vector<GeneratedSection> sections = interleavedSections(passCount, 3);
   const std::string report = generatedReport(title, sections);
   const std::vector<std::string> rows = expectedRows(sections, 0);
+  const std::string earlierTimetable = "an earlier timetable\r\n\x1A";
   SmallDisk disk{diskFolder, 64};
 };
 
@@ -108,40 +122,35 @@ TEST_F(FullDisk, WhileTheWorkFileIsWrittenStopsTheRunAtStep71) {
   ASSERT_LT(SmallDisk::pageSize() / recordLineLength, std::size_t(passCount));
   const RunResult result = run();
   expectFailedRun(result, openingTranscript("0", "N", "Y") + errorLineTranscript(67, 71));
-  EXPECT_FALSE(fs::exists(diskFolder / "Pasken.txt"));
+  EXPECT_EQ(bytes("Pasken.txt"), earlierTimetable);
 }
 
 // Room for the work file and then `pagesForTimetable` pages for Pasken.txt.
 class TimetableRoom : public FullDisk, public ::testing::WithParamInterface<int> {};
 
-TEST_P(TimetableRoom, WhilePasken_txtIsWrittenKeepsTheItemsBeforeTheFullDisk) {
+TEST_P(TimetableRoom, WhileTheTimetableIsWrittenKeepsTheEarlierPasken_txt) {
   SKIP_WITHOUT_SMALL_DISK();
   const std::uintmax_t room = GetParam();
   const std::uintmax_t workFilePages = SmallDisk::pagesFor(passCount * recordLineLength + 1);
   ASSERT_TRUE(prepareDisk(workFilePages + room));
 
-  // The first item that no longer fits, and what stands before it.
-  std::string written;
+  // The first item that no longer fits.
+  std::size_t written = 0;
   int failingStep = 0;
   for (const FileItem& item : timetableItems(rows)) {
-    if (written.size() + item.bytes.size() > room * SmallDisk::pageSize()) {
+    if (written + item.bytes.size() > room * SmallDisk::pageSize()) {
       failingStep = item.step;
       break;
     }
-    written += item.bytes;
+    written += item.bytes.size();
   }
   ASSERT_NE(failingStep, 0) << "the timetable fits the room";
 
   const RunResult result = run();
   expectFailedRun(result, openingTranscript("0", "N", "Y") + orderingTranscript +
                               errorLineTranscript(67, failingStep));
-  // The items before the refused one stay, and the end-of-file byte follows when it fits.
-  const std::string timetable = bytes("Pasken.txt");
-  if (written.size() % SmallDisk::pageSize() == 0) {
-    EXPECT_EQ(timetable, written);
-  } else {
-    EXPECT_EQ(timetable, written + "\x1A");
-  }
+  EXPECT_EQ(bytes("Pasken.txt"), earlierTimetable);
+  EXPECT_EQ(namesOnDisk(), (std::vector<std::string>{"Pasken.txt", "Satinfo.txt", "filler"}));
 }
 
 // No room at all: the first item of the page mark fails; one page: the disk fills on page 2.

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,36 +43,43 @@ TEST_F(Signalled, OutputThatNobodyReadsIsDroppedAndTheRunGoesOn) {
   EXPECT_FALSE(exists("work.dat"));
 }
 
-// A file-size limit refuses the final 0x1A of Pasken.txt as a full disk would: error 67 at the
-// step that closes it. The timetable file keeps what was written, and the report is kept, since
-// the timetable did not become complete.
+// A file-size limit refuses the final 0x1A of the timetable as a full disk would: error 67 at the
+// step that puts the timetable in place, before the completion line. The earlier Pasken.txt
+// stays as it was, with no new file beside it, and the report is kept, since the timetable did
+// not become complete. The limit holds for the whole run, and for the file of its transcript
+// too: one pass with a long first line of the report gives a timetable longer than the work
+// file and the transcript.
 TEST_F(Signalled, AFileSizeLimitRefusesWritesAsAFullDisk) {
-  const std::string title = "SIZE LIMIT";
-  const auto sections = interleavedSections(30, 3);
+  const std::string title = "SIZE LIMIT " + std::string(4000, '-');
+  const auto sections = interleavedSections(1, 1);
   const std::string report = generatedReport(title, sections);
   const std::string timetable = expectedTimetableFile(title, expectedRows(sections, 0));
-  const std::string withoutMark = timetable.substr(0, timetable.size() - 1);
+  const std::string earlier = "an earlier timetable\r\n\x1A";
+  const std::string transcript =
+      openingTranscript("0", "N", "Y") + orderingTranscript + errorLineTranscript(67, 223);
+  constexpr std::size_t workFileSize = 216 + 2 + 1;
+  ASSERT_LT(std::max(workFileSize, transcript.size()), timetable.size() - 1);
   give("Satinfo.txt", report);
+  give("Pasken.txt", earlier);
   PaskenProcess pasken(folder.path(), "limited", {});
   ASSERT_TRUE(pasken.started());
-  pasken.type("0\nN\nY\n\n");  // the last line is the key for the pause
-  // In the three-second wait the timetable is written up to its final byte; from here on the
-  // program may write no file beyond that size.
-  ASSERT_TRUE(pasken.waitForTranscript(completionTranscript)) << pasken.transcript();
-  pasken.freeze();
-  ASSERT_EQ(bytes("Pasken.txt"), withoutMark);
-  const rlimit limit{withoutMark.size(), withoutMark.size()};
+  // From the questions on, the program may write no file beyond the timetable without its mark.
+  const rlimit limit{timetable.size() - 1, timetable.size() - 1};
   ASSERT_EQ(::prlimit(pasken.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
-  pasken.thaw();
+  pasken.type("0\nN\nY\n\n");  // the last line is the key for the pause
   pasken.endInput();
   ASSERT_TRUE(pasken.endsOnItsOwn());
   EXPECT_EQ(pasken.end().signal, 0);
   EXPECT_EQ(pasken.end().exitStatus, 1);
-  EXPECT_EQ(pasken.transcript(), openingTranscript("0", "N", "Y") + orderingTranscript +
-                                     completionTranscript + errorLineTranscript(67, 174));
-  EXPECT_EQ(bytes("Pasken.txt"), withoutMark);
+  EXPECT_EQ(pasken.transcript(), transcript);
+  EXPECT_EQ(bytes("Pasken.txt"), earlier);
   EXPECT_EQ(bytes("Satinfo.txt"), report);
   EXPECT_FALSE(exists("work.dat"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Pasken.txt", "Satinfo.txt"}));
 }
 
 struct EndingSignal {

@@ -26,6 +26,7 @@
 #include "channels/errors/runtime_error.h"
 #include "channels/errors/system_errors.h"
 #include "channels/files/file_system.h"
+#include "channels/files/new_file_beside.h"
 #include "channels/files/posix/folder_flush.h"
 #include "channels/files/posix/write_all.h"
 
@@ -95,7 +96,10 @@ struct Access {
   bool writes;
 };
 
-Access accessOf(FileMode mode) { return {mode != FileMode::output, mode != FileMode::input}; }
+Access accessOf(FileMode mode) {
+  const bool writesOnly = mode == FileMode::output || mode == FileMode::replace;
+  return {!writesOnly, mode != FileMode::input};
+}
 
 // Takes this opening's marks when no other opening conflicts with them; false when one does.
 bool shareAsWindowsDoes(int descriptor, Access access, int sharing) {
@@ -117,6 +121,7 @@ int openFlags(FileMode mode) {
     case FileMode::input:
       return always | O_RDONLY;
     case FileMode::output:  // readable too where allowed, for the marks (takeMark)
+    case FileMode::replace:
       return always | O_RDWR;
     case FileMode::update:
     case FileMode::hold:
@@ -147,21 +152,30 @@ int openWithFlags(const std::string& fullPath, int flags) {
   return descriptor;
 }
 
-// Opens an existing file, or creates it when `mode` may; `created` tells which.
-int openOrCreate(const std::string& fullPath, FileMode mode, bool& created) {
+// Which file an opening takes: as its mode says (output and update create a missing file),
+// only an existing one, or only a new one.
+enum class Creation { asTheModeSays, existingOnly, newOnly };
+
+// Opens the file, or creates it as `creation` and `mode` allow; `created` tells which. -1 when
+// `creation` finds no file (existingOnly) or a file (newOnly) of that name.
+int openOrCreate(const std::string& fullPath, FileMode mode, Creation creation, bool& created) {
   for (;;) {
     created = false;
-    int descriptor = openWithFlags(fullPath, openFlags(mode));
-    if (descriptor >= 0) return descriptor;
-    if (errno == EINTR) continue;
-    if (errno != ENOENT || mode == FileMode::input || mode == FileMode::hold) {
-      failToOpen(fullPath);
+    if (creation != Creation::newOnly) {
+      const int descriptor = openWithFlags(fullPath, openFlags(mode));
+      if (descriptor >= 0) return descriptor;
+      if (errno == EINTR) continue;
+      if (errno == ENOENT && creation == Creation::existingOnly) return -1;
+      if (errno != ENOENT || mode == FileMode::input || mode == FileMode::hold) {
+        failToOpen(fullPath);
+      }
     }
-    descriptor = openWithFlags(fullPath, openFlags(mode) | O_CREAT | O_EXCL);
+    const int descriptor = openWithFlags(fullPath, openFlags(mode) | O_CREAT | O_EXCL);
     if (descriptor >= 0) {
       created = true;
       return descriptor;
     }
+    if (errno == EEXIST && creation == Creation::newOnly) return -1;
     // Made by another program meanwhile: open what is there now.
     if (errno != EEXIST && errno != EINTR) failToOpen(fullPath);
   }
@@ -173,12 +187,13 @@ struct stat statusOf(int descriptor) {
   return status;
 }
 
-}  // namespace
-
-SystemFile::SystemFile(const std::string& fullPath, FileMode mode, int sharing) : handle_(closed) {
-  const auto refuse = [this](int number) {
-    ::close(descriptorOf(handle_));
-    handle_ = closed;
+// The descriptor of the file opened for `mode` with its marks taken, or -1 as openOrCreate
+// gives it. Refused (75) before anything of the file changes, as SystemFile says.
+int openMarked(const std::string& fullPath, FileMode mode, int sharing, Creation creation) {
+  int descriptor = -1;
+  const auto refuse = [&descriptor](int number) {
+    ::close(descriptor);
+    descriptor = -1;
     fail(number);
   };
   try {
@@ -186,24 +201,59 @@ SystemFile::SystemFile(const std::string& fullPath, FileMode mode, int sharing) 
     // that name any more: the name is opened again.
     for (;;) {
       bool created = false;
-      handle_ = openOrCreate(fullPath, mode, created);
-      const int descriptor = descriptorOf(handle_);
+      descriptor = openOrCreate(fullPath, mode, creation, created);
+      if (descriptor < 0) return -1;
       const struct stat status = statusOf(descriptor);
       if (!S_ISREG(status.st_mode)) refuse(error::accessDenied);
       if (mode != FileMode::input && !created && isReadOnly(status)) refuse(error::accessDenied);
       if (!shareAsWindowsDoes(descriptor, accessOf(mode), sharing)) refuse(error::accessDenied);
       if (statusOf(descriptor).st_nlink > 0) break;
       ::close(descriptor);
-      handle_ = closed;
+      descriptor = -1;
     }
-    const int descriptor = descriptorOf(handle_);
     ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    if (mode == FileMode::output) truncate(0);
+    return descriptor;
   } catch (...) {
-    if (handle_ != closed) ::close(descriptorOf(handle_));
+    if (descriptor >= 0) ::close(descriptor);
+    throw;
+  }
+}
+
+}  // namespace
+
+SystemFile::SystemFile(const std::string& fullPath, FileMode mode, int sharing)
+    : handle_(openMarked(fullPath, mode, sharing, Creation::asTheModeSays)) {
+  if (mode != FileMode::output && mode != FileMode::replace) return;
+  try {
+    truncate(0);
+  } catch (...) {
+    ::close(descriptorOf(handle_));
     handle_ = closed;
     throw;
   }
+}
+
+SystemFile::SystemFile(SystemFile&& other) noexcept : handle_(other.handle_) {
+  other.handle_ = closed;
+}
+
+std::optional<SystemFile> SystemFile::openExistingForWriting(const std::string& fullPath,
+                                                             int sharing) {
+  const int descriptor = openMarked(fullPath, FileMode::output, sharing, Creation::existingOnly);
+  if (descriptor < 0) return std::nullopt;
+  return SystemFile(descriptor);
+}
+
+SystemFile SystemFile::createBeside(const std::string& fullPath, int sharing,
+                                    std::string& newPath) {
+  const int descriptor =
+      createNewFileBeside(fullPath, ::getpid(), newPath, [sharing](const std::string& name) {
+        const int created = openMarked(name, FileMode::output, sharing, Creation::newOnly);
+        if (created < 0) errno = EEXIST;
+        return created;
+      });
+  if (descriptor < 0) fail(errorNumberOfErrno(errno));  // every name of the kind is taken
+  return SystemFile(descriptor);
 }
 
 SystemFile::~SystemFile() {
@@ -355,6 +405,15 @@ void removeFile(const std::string& name) {
   }
   ::close(descriptor);  // the gate goes with it
   if (reason) fail(errorNumberOfErrno(reason));
+}
+
+void renameOver(const std::string& newPath, const std::string& fullPath) {
+  if (::rename(newPath.c_str(), fullPath.c_str()) != 0) failWithErrno(FileOperation::write);
+  flushFolderOf(fullPath);
+}
+
+void removeNewFile(const std::string& newPath) {
+  if (::unlink(newPath.c_str()) != 0 && errno != ENOENT) failWithErrno();
 }
 
 }  // namespace pasken

@@ -2,13 +2,17 @@
 // that the system's error code (GetLastError) translates to.
 #include <windows.h>
 
+#include <process.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 
 #include "channels/errors/error_numbers.h"
 #include "channels/errors/runtime_error.h"
 #include "channels/errors/system_errors.h"
 #include "channels/files/file_system.h"
+#include "channels/files/new_file_beside.h"
 
 namespace pasken {
 
@@ -29,6 +33,7 @@ OpenRule openRuleOf(FileMode mode) {
     case FileMode::input:
       return {GENERIC_READ, OPEN_EXISTING};
     case FileMode::output:
+    case FileMode::replace:
       return {GENERIC_WRITE, CREATE_ALWAYS};
     case FileMode::update:
       return {GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS};
@@ -105,6 +110,42 @@ SystemFile::SystemFile(const std::string& fullPath, FileMode mode, int sharing) 
                             rule.creation, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) failWithLastError();
   handle_ = reinterpret_cast<std::intptr_t>(file);
+}
+
+SystemFile::SystemFile(SystemFile&& other) noexcept : handle_(other.handle_) {
+  other.handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+}
+
+// Replacing a file renames another over it, for which the system opens it for deleting: the
+// check asks for that too.
+std::optional<SystemFile> SystemFile::openExistingForWriting(const std::string& fullPath,
+                                                             int sharing) {
+  HANDLE file = CreateFileA(fullPath.c_str(), GENERIC_WRITE | DELETE, shareModeOf(sharing), nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    if (GetLastError() == ERROR_FILE_NOT_FOUND) return std::nullopt;
+    failWithLastError();
+  }
+  return SystemFile(reinterpret_cast<std::intptr_t>(file));
+}
+
+// The new file lets others delete it, as renaming it over the file while it is open needs; the
+// channel keeps it open afterwards under the file's name.
+SystemFile SystemFile::createBeside(const std::string& fullPath, int sharing,
+                                    std::string& newPath) {
+  HANDLE file = INVALID_HANDLE_VALUE;
+  DWORD refusal = ERROR_FILE_EXISTS;
+  const int created =
+      createNewFileBeside(fullPath, _getpid(), newPath, [&](const std::string& name) {
+        file = CreateFileA(name.c_str(), GENERIC_WRITE, shareModeOf(sharing) | FILE_SHARE_DELETE,
+                           nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return 0;
+        refusal = GetLastError();
+        errno = refusal == ERROR_FILE_EXISTS || refusal == ERROR_ALREADY_EXISTS ? EEXIST : EIO;
+        return -1;
+      });
+  if (created < 0) failWithSystemError(refusal);
+  return SystemFile(reinterpret_cast<std::intptr_t>(file));
 }
 
 SystemFile::~SystemFile() {
@@ -212,6 +253,16 @@ bool namesDevice(const std::string& name) {
 
 void removeFile(const std::string& name) {
   if (!DeleteFileA(name.c_str())) failWithLastError();
+}
+
+void renameOver(const std::string& newPath, const std::string& fullPath) {
+  if (!MoveFileExA(newPath.c_str(), fullPath.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    failWithLastError();
+}
+
+void removeNewFile(const std::string& newPath) {
+  if (!DeleteFileA(newPath.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) failWithLastError();
 }
 
 }  // namespace pasken

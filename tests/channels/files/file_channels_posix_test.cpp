@@ -362,6 +362,59 @@ TEST_F(FileChannelsTest, FullDiskRaises67AndKeepsTheItemsBefore) {
   EXPECT_EQ(result.errors, (std::vector<int>{0, 67, 0, 0, 0, 0, 67, 67, 57, 0}));
 }
 
+// Only the file in the folder, holding exactly `bytes`; else raises 1.
+void expectOnlyFile(const std::string& folder, const std::string& name,
+                    const std::function<bool(const std::string&)>& bytesAreRight) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  if (names != std::vector<std::string>{name} || !bytesAreRight(fileBytes(folder + "/" + name)))
+    fail(1);
+}
+
+// A replace channel on a disk that fills: the refused item and then its commit raise 67, and the
+// earlier file stays as it was with nothing beside it; a new file that the mark still fits
+// replaces it whole.
+TEST_F(FileChannelsTest, AReplaceChannelOnAFullDiskKeepsTheFileItReplaces) {
+  std::filesystem::create_directory("small");
+  // The earlier file takes one of the medium's four pages. 1024-byte lines fill the other
+  // three exactly: the mark does not fit. 1002-byte lines leave room for it.
+  const std::string earlier = "earlier\r\n", evenLine(1022, 'r'), oddLine(1000, 'r');
+  const auto isEarlier = [&](const std::string& bytes) { return bytes == earlier; };
+  const ChildResult result = errorsInChild(
+      [&] {
+        if (!mountTmpfs("small", "size=16k")) return false;
+        writeFileBytes("small/Pasken.txt", earlier);
+        return true;
+      },
+      {
+          [&] { files.openFile("small/Pasken.txt", FileMode::replace, shareRead, 5); },
+          [&] {
+            for (int row = 0; row < 100; ++row) files.printItem(5, evenLine, Separator::endLine);
+          },
+          [&] { files.commitFile(5); },
+          [&] { files.fileLength(5); },
+          [&] { expectOnlyFile("small", "Pasken.txt", isEarlier); },
+          [&] { files.openFile("small/Pasken.txt", FileMode::replace, shareRead, 5); },
+          [&] { files.printItem(5, oddLine, Separator::endLine); },
+          [&] { files.closeChannels({5}); },
+          [&] { expectOnlyFile("small", "Pasken.txt", isEarlier); },
+          [&] { files.openFile("small/Pasken.txt", FileMode::replace, shareRead, 5); },
+          [&] {
+            for (int row = 0; row < 100; ++row) files.printItem(5, oddLine, Separator::endLine);
+          },
+          [&] { files.commitFile(5); },
+          [&] {
+            expectOnlyFile("small", "Pasken.txt", [&](const std::string& bytes) {
+              return wholeLinesAndMark(bytes, oddLine + "\r\n");
+            });
+          },
+      });
+  if (!result.arranged)
+    GTEST_SKIP() << "no private small mount possible here (needs root or user namespaces)";
+  EXPECT_EQ(result.errors, (std::vector<int>{0, 67, 67, 57, 0, 0, 0, 0, 0, 0, 67, 0, 0}));
+}
+
 // A pipe, a socket or a device where a file is wanted is refused at once (75): opening one never
 // waits for a writer or a reader that may never come, and the program deletes none. The child gives
 // up after a while, so that opening that waits fails the test instead of hanging it.

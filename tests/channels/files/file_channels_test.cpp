@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -304,6 +306,158 @@ TEST_F(FileChannelsTest, ChannelsLeftOpenAreClosedAtTheEnd) {
     ending.printItem(7, std::string("left open"), Separator::endLine);
   }
   EXPECT_EQ(fileBytes("left.txt"), "left open\r\n" + eof);
+}
+
+// The names in the current folder, in order.
+std::vector<std::string> folderNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A replace channel writes a new file beside the file it replaces, in the same folder; the old
+// file stays as it was until the commit, which puts the whole new file with its one mark in
+// place. The channel then holds it, takes no more items, and closing it writes nothing.
+TEST_F(FileChannelsTest, ACommittedReplaceChannelPutsTheWholeFileInPlace) {
+  for (const bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "over an earlier file" : "no earlier file");
+    std::filesystem::create_directory("sub");
+    if (earlier) writeFileBytes("sub/Pasken.txt", "an earlier timetable, longer than this one\r\n");
+    const std::vector<std::string> before = folderNames();
+    files.openFile("sub/Pasken.txt", FileMode::replace, shareRead, 5);
+    files.printItem(5, std::string("new"), Separator::endLine);
+    std::vector<std::string> beside;
+    for (const auto& entry : std::filesystem::directory_iterator("sub")) {
+      const std::string name = entry.path().filename().string();
+      if (name != "Pasken.txt") beside.push_back(name);
+    }
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_TRUE(beside[0].starts_with("Pasken.txt.") && beside[0].ends_with(".tmp")) << beside[0];
+    EXPECT_EQ(fileBytes("sub/" + beside[0]), "new\r\n");
+    EXPECT_EQ(std::filesystem::exists("sub/Pasken.txt"), earlier);
+    if (earlier) {
+      EXPECT_EQ(fileBytes("sub/Pasken.txt"), "an earlier timetable, longer than this one\r\n");
+    }
+    EXPECT_EQ(files.fileLength(5), 5);
+
+    files.commitFile(5);
+    EXPECT_EQ(fileBytes("sub/Pasken.txt"), "new\r\n" + eof);
+    EXPECT_FALSE(std::filesystem::exists("sub/" + beside[0]));
+    EXPECT_EQ(files.fileLength(5), 6) << "still bound";
+    EXPECT_EQ(errorNumberOf([&] { files.printItem(5, std::string("x"), Separator::none); }),
+              error::badFileMode);
+    EXPECT_EQ(errorNumberOf([&] { files.commitFile(5); }), error::badFileMode);
+    EXPECT_EQ(errorNumberOf([&] { files.deleteFile("sub/Pasken.txt"); }), error::fileAlreadyOpen);
+    files.closeChannels({5});
+    EXPECT_EQ(fileBytes("sub/Pasken.txt"), "new\r\n" + eof);
+    EXPECT_EQ(folderNames(), before.empty() ? std::vector<std::string>{"sub"} : before);
+    std::filesystem::remove_all("sub");
+  }
+}
+
+// However a replace channel goes before its commit (closed alone, with all channels, or with
+// the channels themselves), its new file goes with it and the file it was to replace stays as
+// it was, or stays missing.
+TEST_F(FileChannelsTest, AReplaceChannelThatGoesUncommittedLeavesTheFileAsItWas) {
+  const std::function<void(std::unique_ptr<FileChannels>&)> endings[] = {
+      [](auto& channels) { channels->closeChannels({5}); },
+      [](auto& channels) { channels->closeChannels({}); },
+      [](auto& channels) { channels.reset(); },
+  };
+  for (const bool earlier : {true, false}) {
+    for (std::size_t ending = 0; ending < std::size(endings); ++ending) {
+      SCOPED_TRACE(std::string(earlier ? "earlier file" : "no earlier file") + ", ending " +
+                   std::to_string(ending));
+      if (earlier) writeFileBytes("Pasken.txt", "earlier\r\n");
+      auto channels = std::make_unique<FileChannels>();
+      channels->openFile("Pasken.txt", FileMode::replace, shareRead, 5);
+      channels->printItem(5, std::string("cut short"), Separator::endLine);
+      endings[ending](channels);
+      EXPECT_EQ(folderNames(),
+                earlier ? std::vector<std::string>{"Pasken.txt"} : std::vector<std::string>{});
+      if (earlier) {
+        EXPECT_EQ(fileBytes("Pasken.txt"), "earlier\r\n");
+      }
+      std::filesystem::remove("Pasken.txt");
+    }
+  }
+}
+
+// What refuses an output opening of the file refuses a replace channel, at its opening, with
+// the same number; no new file is made and the file stays as it was.
+TEST_F(FileChannelsTest, AReplaceChannelIsRefusedWhereAnOutputOpeningIs) {
+  FileChannels others;
+  struct {
+    const char* rule;
+    std::function<void()> arrange;
+    int error;
+  } cases[] = {
+      {"a read-only file",
+       [] {
+         writeFileBytes("Pasken.txt", "earlier\r\n");
+         std::filesystem::permissions("Pasken.txt", std::filesystem::perms::all,
+                                      std::filesystem::perm_options::remove);
+         std::filesystem::permissions("Pasken.txt", std::filesystem::perms::owner_read,
+                                      std::filesystem::perm_options::add);
+       },
+       error::accessDenied},
+      {"a folder of that name", [] { std::filesystem::create_directory("Pasken.txt"); },
+       error::accessDenied},
+      {"a file that another opening writes",
+       [&] {
+         writeFileBytes("Pasken.txt", "earlier\r\n");
+         others.openFile("Pasken.txt", FileMode::output, shareRead, 5);
+       },
+       error::accessDenied},
+      {"a file that another replace channel holds",
+       [&] {
+         writeFileBytes("Pasken.txt", "earlier\r\n");
+         others.openFile("Pasken.txt", FileMode::replace, shareRead, 5);
+       },
+       error::accessDenied},
+      {"a missing folder", [] {}, error::fileNotFound},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    c.arrange();
+    const std::string name =
+        std::string(c.rule) == "a missing folder" ? "nowhere/Pasken.txt" : "Pasken.txt";
+    const std::vector<std::string> before = folderNames();
+    const std::string bytesBefore =
+        std::filesystem::is_regular_file(name) ? fileBytes(name) : std::string();
+    EXPECT_EQ(errorNumberOf([&] { files.openFile(name, FileMode::replace, shareRead, 5); }),
+              c.error);
+    EXPECT_EQ(errorNumberOf([&] { files.fileLength(5); }), error::channelNotOpen) << "left free";
+    EXPECT_EQ(folderNames(), before);
+    if (std::filesystem::is_regular_file(name)) {
+      EXPECT_EQ(fileBytes(name), bytesBefore);
+    }
+    others.closeChannels({});
+    if (std::filesystem::exists("Pasken.txt")) {
+      std::filesystem::permissions("Pasken.txt", std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add);
+      std::filesystem::remove_all("Pasken.txt");
+    }
+  }
+}
+
+// A replace channel shares its files as an output channel does: while it writes, and after its
+// commit, another opening may read the file of its name but not write it.
+TEST_F(FileChannelsTest, AReplaceChannelHoldsItsFileAsAnOutputChannelDoes) {
+  FileChannels others;
+  writeFileBytes("Pasken.txt", "earlier\r\n");
+  files.openFile("Pasken.txt", FileMode::replace, shareRead, 5);
+  for (const bool committed : {false, true}) {
+    SCOPED_TRACE(committed ? "committed" : "not committed");
+    if (committed) files.commitFile(5);
+    EXPECT_EQ(errorNumberOf([&] { others.openFile("Pasken.txt", FileMode::output, shareRead, 1); }),
+              error::accessDenied);
+    others.openFile("Pasken.txt", FileMode::input, shareReadWrite, 2);
+    EXPECT_EQ(others.readLine(2), committed ? "" : "earlier");
+    others.closeChannels({});
+  }
 }
 
 TEST_F(FileChannelsTest, ChannelNumbersOutside1To255Raise50) {
