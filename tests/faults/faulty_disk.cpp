@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -51,6 +52,7 @@ FaultyDisk::FaultyDisk(const std::filesystem::path& where) : where_(where) {
 }
 
 FaultyDisk::~FaultyDisk() {
+  resume();
   if (mounted_) ::umount2(where_.c_str(), MNT_DETACH);
   if (device_ >= 0) ::close(device_);
   if (server_.joinable()) server_.join();
@@ -74,6 +76,25 @@ std::string FaultyDisk::bytes(const std::string& name) {
   std::lock_guard<std::mutex> lock(mutex_);
   const auto found = files_.find(name);
   return found == files_.end() ? std::string() : found->second.bytes;
+}
+
+void FaultyDisk::pauseAfterCreating(const std::string& name) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  pauseAfter_ = name;
+}
+
+bool FaultyDisk::waitUntilPaused() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return pauseChanged_.wait_for(lock, std::chrono::minutes(1), [this] { return paused_; });
+}
+
+void FaultyDisk::resume() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pauseAfter_.clear();
+    paused_ = false;
+  }
+  pauseChanged_.notify_all();
 }
 
 bool FaultyDisk::holds(const std::string& name) {
@@ -116,7 +137,7 @@ void FaultyDisk::reply(std::uint64_t unique, int error, const void* payload, std
 
 void FaultyDisk::answer(const char* request, std::size_t /*length*/) {
   const auto& in = *reinterpret_cast<const fuse_in_header*>(request);
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::unique_lock<std::mutex> lock(mutex_);
   const auto attributesOf = [&](std::uint64_t node, fuse_attr& attr) {
     attr = {};
     attr.ino = node;
@@ -192,7 +213,13 @@ void FaultyDisk::answer(const char* request, std::size_t /*length*/) {
       } out{};
       out.entry = entryOf(file);
       out.open.open_flags = FOPEN_DIRECT_IO;
-      return reply(in.unique, 0, &out, sizeof out);
+      reply(in.unique, 0, &out, sizeof out);
+      if (name != pauseAfter_) return;
+      // No request is answered meanwhile; the test's own calls are.
+      paused_ = true;
+      pauseChanged_.notify_all();
+      pauseChanged_.wait(lock, [this] { return !paused_; });
+      return;
     }
     case FUSE_READ: {
       const auto& read = argumentOf<fuse_read_in>(request);

@@ -5,6 +5,7 @@
 // mount lives in a mount namespace of the test process's own.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -33,6 +34,12 @@ class FaultyDisk {
   void give(const std::string& name, const std::string& bytes, std::uint64_t readFaultAt = never,
             std::uint64_t writeFaultAt = never);
   void failWritesFrom(const std::string& name, std::uint64_t writeFaultAt);
+  // The disk stops answering once it has created the file `name`, until resume(): a program
+  // that creates it waits at its next operation on the disk, while the test acts.
+  void pauseAfterCreating(const std::string& name);
+  // Waits until the disk has paused so; false when it has not after a generous while.
+  bool waitUntilPaused();
+  void resume();
   // A file's bytes as the disk holds them (read without the faults), or nothing.
   std::string bytes(const std::string& name);
   bool holds(const std::string& name);
@@ -62,6 +69,9 @@ class FaultyDisk {
   std::map<std::string, File> files_;
   std::map<std::string, Faults> faults_;
   std::uint64_t nextNode_ = 2;
+  std::string pauseAfter_;
+  bool paused_ = false;
+  std::condition_variable pauseChanged_;
 };
 
 }  // namespace pasken::test

@@ -5,7 +5,6 @@
 // file beside it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,15 +74,6 @@ class FullDisk : public ::testing::Test {
   }
   std::string bytes(const char* name) const { return fileBytes((diskFolder / name).string()); }
 
-  // The names on the disk, in order.
-  std::vector<std::string> namesOnDisk() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(diskFolder))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
   // The disk of the run, with the report and the earlier timetable on it and `pages` left for
   // the program's files.
   bool prepareDisk(std::uintmax_t pages) {
@@ -150,7 +140,8 @@ TEST_P(TimetableRoom, WhileTheTimetableIsWrittenKeepsTheEarlierPasken_txt) {
   expectFailedRun(result, openingTranscript("0", "N", "Y") + orderingTranscript +
                               errorLineTranscript(67, failingStep));
   EXPECT_EQ(bytes("Pasken.txt"), earlierTimetable);
-  EXPECT_EQ(namesOnDisk(), (std::vector<std::string>{"Pasken.txt", "Satinfo.txt", "filler"}));
+  EXPECT_EQ(namesIn(diskFolder.string()),
+            (std::vector<std::string>{"Pasken.txt", "Satinfo.txt", "filler"}));
 }
 
 // No room at all: the first item of the page mark fails; one page: the disk fills on page 2.

@@ -6,11 +6,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/faults/faulty_disk.h"
 #include "tests/support/folder_test.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/posix/pasken_process.h"
@@ -75,11 +75,40 @@ TEST_F(Signalled, AFileSizeLimitRefusesWritesAsAFullDisk) {
   EXPECT_EQ(bytes("Pasken.txt"), earlier);
   EXPECT_EQ(bytes("Satinfo.txt"), report);
   EXPECT_FALSE(exists("work.dat"));
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder.path()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"Pasken.txt", "Satinfo.txt"}));
+  EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"Pasken.txt", "Satinfo.txt"}));
+}
+
+// The disk of the run pauses once the new timetable file is made, and an ending signal comes
+// meanwhile: the run ends at its next statement boundary, long before the timetable is
+// complete. The earlier Pasken.txt stays as it was and the new file is removed.
+TEST_F(Signalled, AnEndingSignalWhileTheTimetableIsWrittenKeepsTheEarlierOne) {
+  const fs::path diskFolder = fs::path(folder.path()) / "disk";
+  fs::create_directory(diskFolder);
+  FaultyDisk disk(diskFolder);
+  if (!disk.mounted()) GTEST_SKIP() << disk.whyNotMounted();
+  const std::string report = generatedReport("ENDED WHILE WRITTEN", interleavedSections(60, 3));
+  const std::string earlier = "an earlier timetable\r\n\x1A";
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    disk.give("Satinfo.txt", report);
+    disk.give("Pasken.txt", earlier);
+    PaskenProcess pasken(diskFolder, "ended", {});
+    ASSERT_TRUE(pasken.started());
+    const std::string newFile = "Pasken.txt." + std::to_string(pasken.pid()) + ".0.tmp";
+    disk.pauseAfterCreating(newFile);
+    pasken.type("0\nN\nY\n");
+    ASSERT_TRUE(disk.waitUntilPaused()) << pasken.transcript();
+    pasken.signal(signal);
+    disk.resume();
+    pasken.endInput();  // no key comes for an interruption
+    ASSERT_TRUE(pasken.endsOnItsOwn());
+    EXPECT_EQ(pasken.end().signal, 0);
+    EXPECT_EQ(pasken.end().exitStatus, 2);
+    EXPECT_EQ(pasken.transcript().find(completionTranscript), std::string::npos);
+    EXPECT_EQ(disk.bytes("Pasken.txt"), earlier);
+    EXPECT_FALSE(disk.holds(newFile));
+    EXPECT_EQ(disk.bytes("Satinfo.txt"), report);
+  }
 }
 
 struct EndingSignal {

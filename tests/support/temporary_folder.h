@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pasken::test {
 
@@ -25,5 +26,7 @@ class TemporaryFolder {
 // library only, so that tests see the bytes independently of the code under test.
 std::string fileBytes(const std::string& name);
 void writeFileBytes(const std::string& name, const std::string& bytes);
+// The names of what a folder holds, in order: to see that nothing was left beside a file.
+std::vector<std::string> namesIn(const std::string& folder);
 
 }  // namespace pasken::test

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -76,16 +77,20 @@ TEST(ProgramFlow, InputPastTheEndOfTheWorkFileIsAnErrorLikeAnyOther) {
 }
 
 // A console that types the given answers, one line each, and takes no time to wait. When told
-// to, it is closed during the program's timed wait; the program notices that the next time it
-// processes window messages.
+// to, it is closed during the program's timed wait, or once `closesWhen` holds as the program
+// processes window messages; the program notices that the next time it processes them.
 class ScriptedConsole : public ConsoleDevice {
  public:
-  ScriptedConsole(std::vector<std::string> lines, bool closedDuringTheWait)
-      : lines_(std::move(lines)), closedDuringTheWait_(closedDuringTheWait) {}
+  ScriptedConsole(std::vector<std::string> lines, bool closedDuringTheWait,
+                  std::function<bool()> closesWhen = {})
+      : lines_(std::move(lines)),
+        closedDuringTheWait_(closedDuringTheWait),
+        closesWhen_(std::move(closesWhen)) {}
 
   void show(const TextGrid&, std::string_view written) override { shown_ += written; }
   void moveCursor(const TextGrid&, int) override {}
   void pollKeys(KeyQueue&) override {
+    if (closesWhen_ && closesWhen_()) closed_ = true;
     if (!closed_) return;
     noticedTheClose_ = true;
     throw ProgramEnd{exitStatus::interrupted};
@@ -107,6 +112,7 @@ class ScriptedConsole : public ConsoleDevice {
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
   bool closedDuringTheWait_;
+  std::function<bool()> closesWhen_;
   bool closed_ = false;
   bool noticedTheClose_ = false;
   std::string shown_;
@@ -171,6 +177,36 @@ TEST(ProgramFlow, AWindowClosedDuringTheWaitNeverLeavesTheFolderWithoutAReport) 
         step::testReportUnchanged, step::emptyPassReport, 0}) {
     EXPECT_EQ(noticedAt.count(step), 1u) << "never closed at step " << step;
   }
+}
+
+// A window closed while the timetable file is written ends the run before the timetable is
+// complete: the earlier Pasken.txt stays as it was, and the new file beside it goes when the
+// program's end closes the channels.
+TEST(ProgramFlow, AWindowClosedDuringTheFilePhaseKeepsTheEarlierTimetable) {
+  TemporaryFolder folder;
+  const std::string report = generatedReport("CLOSED WHILE WRITTEN", interleavedSections(60, 3));
+  const std::string earlier = "an earlier timetable\r\n\x1A";
+  writeFileBytes("Satinfo.txt", report);
+  writeFileBytes("Pasken.txt", earlier);
+  bool newFileSeen = false;
+  ScriptedConsole console({"0", "N", "Y"}, false, [&] {
+    for (const std::string& name : namesIn(".")) newFileSeen |= name.starts_with("Pasken.txt.");
+    return newFileSeen;
+  });
+  MainWindow window(console);
+  FileChannels files;
+  RecordingPrinterDevice device;
+  PrinterChannel printer(device);
+
+  const FlowEnd end = runFlow(window, files, printer);
+
+  EXPECT_TRUE(newFileSeen);
+  EXPECT_TRUE(console.noticedTheClose());
+  EXPECT_EQ(end.status, exitStatus::interrupted);
+  EXPECT_EQ(console.shown().find("Pasken.txt に出力しました"), std::string::npos);
+  EXPECT_EQ(fileBytes("Pasken.txt"), earlier);
+  EXPECT_EQ(fileBytes("Satinfo.txt"), report);
+  EXPECT_EQ(namesIn("."), (std::vector<std::string>{"Pasken.txt", "Satinfo.txt", "work.dat"}));
 }
 
 // Deletes nothing and empties nothing before the last page has gone to the printer: the

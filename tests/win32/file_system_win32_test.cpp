@@ -5,82 +5,22 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "channels/errors/error_numbers.h"
 #include "channels/files/file_channels.h"
 #include "channels/files/file_system.h"
 #include "tests/support/file_channels_fixture.h"
+#include "tests/support/win32/file_held_elsewhere.h"
 
 namespace pasken {
 namespace {
 
 using test::errorNumberOf;
 using test::fileBytes;
+using test::FileHeldElsewhere;
+using test::namesIn;
 using test::writeFileBytes;
-
-// The helper program, built beside the test program.
-std::string fileHolderProgram() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string program(path, length);
-  return program.substr(0, program.find_last_of('\\') + 1) + "file_holder.exe";
-}
-
-// A file opened by another process (the file_holder helper) and held open until this object
-// goes. The system's share modes are enforced between processes, so this is how another
-// program that has the pass report open looks to Pasken.
-class FileHeldElsewhere {
- public:
-  FileHeldElsewhere(const std::string& access, const std::string& sharing,
-                    const std::string& name) {
-    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-    HANDLE childInput, childOutput;
-    if (!CreatePipe(&childInput, &input_, &inherited, 0) ||
-        !CreatePipe(&output_, &childOutput, &inherited, 0))
-      throw std::runtime_error("no pipes");
-    SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
-    SetHandleInformation(output_, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = childInput;
-    startup.hStdOutput = childOutput;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    std::string command =
-        "\"" + fileHolderProgram() + "\" " + access + " " + sharing + " \"" + name + "\"";
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &process_))
-      throw std::runtime_error("cannot start " + fileHolderProgram());
-    CloseHandle(childInput);
-    CloseHandle(childOutput);
-    openError_ = std::stoul(readLine());
-  }
-
-  ~FileHeldElsewhere() {
-    CloseHandle(input_);  // the helper's standard input ends: it closes the file and exits
-    WaitForSingleObject(process_.hProcess, INFINITE);
-    CloseHandle(process_.hProcess);
-    CloseHandle(process_.hThread);
-    CloseHandle(output_);
-  }
-
-  // The system's error code of the helper's own opening; 0 when it holds the file.
-  unsigned long openError() const { return openError_; }
-
- private:
-  std::string readLine() {
-    std::string line;
-    char byte;
-    DWORD got;
-    while (ReadFile(output_, &byte, 1, &got, nullptr) && got == 1 && byte != '\n') line += byte;
-    return line;
-  }
-
-  HANDLE input_ = nullptr;
-  HANDLE output_ = nullptr;
-  PROCESS_INFORMATION process_{};
-  unsigned long openError_ = 0;
-};
 
 // Each test in a fresh current folder, with file channels over it.
 using FileSystemWin32Test = test::FileChannelsTest;
@@ -127,6 +67,57 @@ TEST_F(FileSystemWin32Test, ChannelsShareTheirFilesAsTheirSharingCodeSays) {
     FileHeldElsewhere other(c.access, "readwrite", c.name);
     EXPECT_EQ(other.openError(), c.systemError) << c.access << " " << c.name;
   }
+}
+
+// A replace channel holds Pasken.txt as an output channel does, before its commit (the earlier
+// file) and after it (the new one): another program may read it but not write it.
+TEST_F(FileSystemWin32Test, AReplaceChannelSharesItsFileAsAnOutputChannelDoes) {
+  writeFileBytes("Pasken.txt", "earlier\r\n");
+  files.openFile("Pasken.txt", FileMode::replace, shareRead, 5);
+  for (const bool committed : {false, true}) {
+    if (committed) files.commitFile(5);
+    FileHeldElsewhere reader("read", "readwrite", "Pasken.txt");
+    EXPECT_EQ(reader.openError(), 0u) << committed;
+    FileHeldElsewhere writer("write", "readwrite", "Pasken.txt");
+    EXPECT_EQ(writer.openError(), static_cast<unsigned long>(ERROR_SHARING_VIOLATION)) << committed;
+  }
+  files.closeChannels({5});
+  EXPECT_EQ(fileBytes("Pasken.txt"), std::string(1, endOfFileMark));
+}
+
+// Renaming over Pasken.txt deletes it: a Pasken.txt that another program holds open without
+// letting it be deleted is refused when the channel opens (75), before anything is written,
+// as one that another program writes; each stays as it was, with nothing beside it.
+TEST_F(FileSystemWin32Test, AReplaceChannelIsRefusedWhereThePasken_txtCannotBeReplaced) {
+  struct {
+    const char* access;
+    const char* sharing;
+  } holders[] = {{"read", "readwrite"}, {"read", "read"}, {"write", "readwrite"}};
+  for (const auto& holder : holders) {
+    SCOPED_TRACE(std::string(holder.access) + " " + holder.sharing);
+    writeFileBytes("Pasken.txt", "earlier\r\n");
+    FileHeldElsewhere other(holder.access, holder.sharing, "Pasken.txt");
+    ASSERT_EQ(other.openError(), 0u);
+    EXPECT_EQ(errorNumberOf([&] { files.openFile("Pasken.txt", FileMode::replace, shareRead, 5); }),
+              error::accessDenied);
+    EXPECT_EQ(namesIn("."), std::vector<std::string>{"Pasken.txt"});
+    EXPECT_EQ(fileBytes("Pasken.txt"), "earlier\r\n");
+  }
+}
+
+// A program that opens Pasken.txt while the new timetable is written, reading it without letting
+// it be deleted, keeps it from being replaced: the commit raises 75 and frees the channel, the
+// earlier file stays as it was and the new file goes.
+TEST_F(FileSystemWin32Test, ACommitThatCannotReplaceKeepsTheFileAndRemovesTheNewOne) {
+  writeFileBytes("Pasken.txt", "earlier\r\n");
+  files.openFile("Pasken.txt", FileMode::replace, shareRead, 5);
+  files.printItem(5, std::string("new"), Separator::endLine);
+  FileHeldElsewhere reader("read", "readwrite", "Pasken.txt");
+  ASSERT_EQ(reader.openError(), 0u);
+  EXPECT_EQ(errorNumberOf([&] { files.commitFile(5); }), error::accessDenied);
+  EXPECT_EQ(errorNumberOf([&] { files.fileLength(5); }), error::channelNotOpen);
+  EXPECT_EQ(namesIn("."), std::vector<std::string>{"Pasken.txt"});
+  EXPECT_EQ(fileBytes("Pasken.txt"), "earlier\r\n");
 }
 
 TEST_F(FileSystemWin32Test, DeletingAFileOpenOnAChannelRaises52WhateverItsSpelling) {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/support/folder_test.h"
 #include "tests/support/generated_report.h"
 #include "tests/support/realistic_report.h"
 #include "tests/support/shift_jis.h"
 #include "tests/support/timetable_expectation.h"
+#include "tests/support/win32/file_held_elsewhere.h"
 #include "tests/support/win32/pasken_window.h"
 
 namespace pasken {
@@ -123,6 +126,37 @@ TEST_F(WholeRun, ASecondRunIsRefusedWhileTheFirstHoldsTheReport) {
   EXPECT_EQ(bytes("Satinfo.txt"), report);
   EXPECT_FALSE(exists("Pasken.txt"));
   EXPECT_FALSE(exists("work.dat"));
+}
+
+// A run over an earlier, longer Pasken.txt replaces it whole, and leaves nothing beside it.
+TEST_F(WholeRun, ReplacesAnEarlierTimetableWhole) {
+  const std::string title = "GENERATED PASS REPORT";
+  const auto sections = interleavedSections(30, 3);
+  give("Pasken.txt", std::string(20000, 'x'));
+  ASSERT_EQ(runOn(generatedReport(title, sections), {"0", "N", "Y"}), 0u);
+  EXPECT_EQ(bytes("Pasken.txt"), expectedTimetableFile(title, expectedRows(sections, 0)));
+  EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"Pasken.txt", "Satinfo.txt"}));
+}
+
+// A Pasken.txt that another program writes is refused when the file phase opens it (75 at 214),
+// as a read-only one is: the run fails, and the earlier timetable and the report stay as they
+// were, with no new file beside them.
+TEST_F(WholeRun, KeepsAnEarlierTimetableThatAnotherProgramWrites) {
+  const std::string report = generatedReport("GENERATED PASS REPORT", interleavedSections(30, 3));
+  give("Satinfo.txt", report);
+  give("Pasken.txt", "an earlier timetable\r\n\x1A");
+  FileHeldElsewhere writer("write", "read", path("Pasken.txt"));
+  ASSERT_EQ(writer.openError(), 0u);
+  PaskenWindow pasken(folder.path());
+  ASSERT_TRUE(pasken.answerQuestions({"0", "N", "Y"}));
+  ASSERT_TRUE(pasken.waitForText("Error  75  214 "));
+  ASSERT_TRUE(pasken.waitForText(sjis("任意のキーを押してください")));
+  pasken.typeCharacters(" ");
+  EXPECT_EQ(pasken.exitStatus(), 1u);
+  EXPECT_EQ(bytes("Pasken.txt"), "an earlier timetable\r\n\x1A");
+  EXPECT_EQ(bytes("Satinfo.txt"), report);
+  EXPECT_FALSE(exists("work.dat"));
+  EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"Pasken.txt", "Satinfo.txt"}));
 }
 
 }  // namespace

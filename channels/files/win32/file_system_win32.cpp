@@ -116,11 +116,20 @@ SystemFile::SystemFile(SystemFile&& other) noexcept : handle_(other.handle_) {
   other.handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
 }
 
-// Replacing a file renames another over it, for which the system opens it for deleting: the
-// check asks for that too.
+// Replacing a file renames another over it, for which the system opens it for deleting: that
+// is tried first, and let go at once, since a handle that may delete the file keeps every
+// program that does not let it be deleted from reading it meanwhile.
 std::optional<SystemFile> SystemFile::openExistingForWriting(const std::string& fullPath,
                                                              int sharing) {
-  HANDLE file = CreateFileA(fullPath.c_str(), GENERIC_WRITE | DELETE, shareModeOf(sharing), nullptr,
+  HANDLE probe =
+      CreateFileA(fullPath.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) {
+    if (GetLastError() == ERROR_FILE_NOT_FOUND) return std::nullopt;
+    failWithLastError();
+  }
+  CloseHandle(probe);
+  HANDLE file = CreateFileA(fullPath.c_str(), GENERIC_WRITE, shareModeOf(sharing), nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     if (GetLastError() == ERROR_FILE_NOT_FOUND) return std::nullopt;

@@ -182,7 +182,8 @@ TEST_F(FileChannelsTest, DeletingAFileThatAnotherOpeningHoldsRaises75) {
 }
 
 // A regular file without any write permission bit is read-only: whoever the user is (root
-// included, as the tests run in CI), it is neither emptied, opened for update nor deleted.
+// included, as the tests run in CI), it is neither emptied, opened for update, replaced nor
+// deleted.
 TEST_F(FileChannelsTest, ReadOnlyFilesAreNeitherWrittenNorDeletedByAnyUser) {
   writeFileBytes("readonly.txt", "report\r\n");
   ::chmod("readonly.txt", 0444);
@@ -192,8 +193,10 @@ TEST_F(FileChannelsTest, ReadOnlyFilesAreNeitherWrittenNorDeletedByAnyUser) {
       errorNumberOf([&] { files.openFile("readonly.txt", FileMode::update, shareReadWrite, 1); }),
       error::accessDenied);
   EXPECT_EQ(errorNumberOf([&] { files.openFile("readonly.txt", FileMode::hold, shareRead, 1); }),
+  EXPECT_EQ(errorNumberOf([&] { files.openFile("readonly.txt", FileMode::replace, shareRead, 1); }),
             error::accessDenied);
   EXPECT_EQ(errorNumberOf([&] { files.deleteFile("readonly.txt"); }), error::accessDenied);
+  EXPECT_EQ(test::namesIn("."), std::vector<std::string>{"readonly.txt"}) << "nothing beside it";
   EXPECT_EQ(fileBytes("readonly.txt"), "report\r\n");
   files.openFile("readonly.txt", FileMode::input, shareReadWrite, 1);
   EXPECT_EQ(files.readLine(1), "report");
@@ -362,13 +365,11 @@ TEST_F(FileChannelsTest, FullDiskRaises67AndKeepsTheItemsBefore) {
   EXPECT_EQ(result.errors, (std::vector<int>{0, 67, 0, 0, 0, 0, 67, 67, 57, 0}));
 }
 
-// Only the file in the folder, holding exactly `bytes`; else raises 1.
+// Only the file `name` in the folder, with the bytes that `bytesAreRight` takes; else raises 1.
 void expectOnlyFile(const std::string& folder, const std::string& name,
                     const std::function<bool(const std::string&)>& bytesAreRight) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  if (names != std::vector<std::string>{name} || !bytesAreRight(fileBytes(folder + "/" + name)))
+  if (test::namesIn(folder) != std::vector<std::string>{name} ||
+      !bytesAreRight(fileBytes(folder + "/" + name)))
     fail(1);
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +19,7 @@ using test::eof;
 using test::errorNumberOf;
 using test::fileBytes;
 using test::FileChannelsTest;
+using test::namesIn;
 using test::writeFileBytes;
 
 struct LineCase {
@@ -308,15 +308,6 @@ TEST_F(FileChannelsTest, ChannelsLeftOpenAreClosedAtTheEnd) {
   EXPECT_EQ(fileBytes("left.txt"), "left open\r\n" + eof);
 }
 
-// The names in the current folder, in order.
-std::vector<std::string> folderNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator("."))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A replace channel writes a new file beside the file it replaces, in the same folder; the old
 // file stays as it was until the commit, which puts the whole new file with its one mark in
 // place. The channel then holds it, takes no more items, and closing it writes nothing.
@@ -325,14 +316,11 @@ TEST_F(FileChannelsTest, ACommittedReplaceChannelPutsTheWholeFileInPlace) {
     SCOPED_TRACE(earlier ? "over an earlier file" : "no earlier file");
     std::filesystem::create_directory("sub");
     if (earlier) writeFileBytes("sub/Pasken.txt", "an earlier timetable, longer than this one\r\n");
-    const std::vector<std::string> before = folderNames();
+    const std::vector<std::string> before = namesIn(".");
     files.openFile("sub/Pasken.txt", FileMode::replace, shareRead, 5);
     files.printItem(5, std::string("new"), Separator::endLine);
-    std::vector<std::string> beside;
-    for (const auto& entry : std::filesystem::directory_iterator("sub")) {
-      const std::string name = entry.path().filename().string();
-      if (name != "Pasken.txt") beside.push_back(name);
-    }
+    std::vector<std::string> beside = namesIn("sub");
+    std::erase(beside, "Pasken.txt");
     ASSERT_EQ(beside.size(), 1u);
     EXPECT_TRUE(beside[0].starts_with("Pasken.txt.") && beside[0].ends_with(".tmp")) << beside[0];
     EXPECT_EQ(fileBytes("sub/" + beside[0]), "new\r\n");
@@ -352,7 +340,7 @@ TEST_F(FileChannelsTest, ACommittedReplaceChannelPutsTheWholeFileInPlace) {
     EXPECT_EQ(errorNumberOf([&] { files.deleteFile("sub/Pasken.txt"); }), error::fileAlreadyOpen);
     files.closeChannels({5});
     EXPECT_EQ(fileBytes("sub/Pasken.txt"), "new\r\n" + eof);
-    EXPECT_EQ(folderNames(), before.empty() ? std::vector<std::string>{"sub"} : before);
+    EXPECT_EQ(namesIn("."), before.empty() ? std::vector<std::string>{"sub"} : before);
     std::filesystem::remove_all("sub");
   }
 }
@@ -375,7 +363,7 @@ TEST_F(FileChannelsTest, AReplaceChannelThatGoesUncommittedLeavesTheFileAsItWas)
       channels->openFile("Pasken.txt", FileMode::replace, shareRead, 5);
       channels->printItem(5, std::string("cut short"), Separator::endLine);
       endings[ending](channels);
-      EXPECT_EQ(folderNames(),
+      EXPECT_EQ(namesIn("."),
                 earlier ? std::vector<std::string>{"Pasken.txt"} : std::vector<std::string>{});
       if (earlier) {
         EXPECT_EQ(fileBytes("Pasken.txt"), "earlier\r\n");
@@ -386,7 +374,8 @@ TEST_F(FileChannelsTest, AReplaceChannelThatGoesUncommittedLeavesTheFileAsItWas)
 }
 
 // What refuses an output opening of the file refuses a replace channel, at its opening, with
-// the same number; no new file is made and the file stays as it was.
+// the same number; no new file is made and the file stays as it was. (Read-only files, which
+// each system marks in its own way, are refused by the tests of each.)
 TEST_F(FileChannelsTest, AReplaceChannelIsRefusedWhereAnOutputOpeningIs) {
   FileChannels others;
   struct {
@@ -394,15 +383,6 @@ TEST_F(FileChannelsTest, AReplaceChannelIsRefusedWhereAnOutputOpeningIs) {
     std::function<void()> arrange;
     int error;
   } cases[] = {
-      {"a read-only file",
-       [] {
-         writeFileBytes("Pasken.txt", "earlier\r\n");
-         std::filesystem::permissions("Pasken.txt", std::filesystem::perms::all,
-                                      std::filesystem::perm_options::remove);
-         std::filesystem::permissions("Pasken.txt", std::filesystem::perms::owner_read,
-                                      std::filesystem::perm_options::add);
-       },
-       error::accessDenied},
       {"a folder of that name", [] { std::filesystem::create_directory("Pasken.txt"); },
        error::accessDenied},
       {"a file that another opening writes",
@@ -424,22 +404,18 @@ TEST_F(FileChannelsTest, AReplaceChannelIsRefusedWhereAnOutputOpeningIs) {
     c.arrange();
     const std::string name =
         std::string(c.rule) == "a missing folder" ? "nowhere/Pasken.txt" : "Pasken.txt";
-    const std::vector<std::string> before = folderNames();
+    const std::vector<std::string> before = namesIn(".");
     const std::string bytesBefore =
         std::filesystem::is_regular_file(name) ? fileBytes(name) : std::string();
     EXPECT_EQ(errorNumberOf([&] { files.openFile(name, FileMode::replace, shareRead, 5); }),
               c.error);
     EXPECT_EQ(errorNumberOf([&] { files.fileLength(5); }), error::channelNotOpen) << "left free";
-    EXPECT_EQ(folderNames(), before);
+    EXPECT_EQ(namesIn("."), before);
     if (std::filesystem::is_regular_file(name)) {
       EXPECT_EQ(fileBytes(name), bytesBefore);
     }
     others.closeChannels({});
-    if (std::filesystem::exists("Pasken.txt")) {
-      std::filesystem::permissions("Pasken.txt", std::filesystem::perms::owner_write,
-                                   std::filesystem::perm_options::add);
-      std::filesystem::remove_all("Pasken.txt");
-    }
+    std::filesystem::remove_all("Pasken.txt");
   }
 }
 
