@@ -233,12 +233,12 @@ void ProgramFlow::showNothingChosen() {
 // A complete run leaves no work file and an empty pass report, so that a report becomes a
 // timetable once. The report is consumed only after the timetable is complete: Pasken.txt has
 // been in place on the disk since the file phase, the file channels are closed first, then the
-// last printed page goes to the printer, and a failure of either keeps the report. Only the report that was read is emptied:
-// one that the tracking program has put in its place meanwhile (a new file renamed over it, or
-// the file written anew) is a report of its own that nobody has read, and stays as it is. The
-// report is emptied through the run's own hold of it, in one step that never leaves the name
-// missing, and put on the disk. Then the run has done its work: no statement boundary follows,
-// where an interrupt or a closed window would end it as if it had not.
+// last printed page goes to the printer, and a failure of either keeps the report. Only the report
+// that was read is emptied: one that the tracking program has put in its place meanwhile (a new
+// file renamed over it, or the file written anew) is a report of its own that nobody has read, and
+// stays as it is. The report is emptied through the run's own hold of it, in one step that never
+// leaves the name missing, and put on the disk. Then the run has done its work: no statement
+// boundary follows, where an interrupt or a closed window would end it as if it had not.
 void ProgramFlow::endPart() {
   enterStep(step::endPart);
   enterStep(step::closeReportChannel);

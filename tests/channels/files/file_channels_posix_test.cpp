@@ -193,6 +193,7 @@ TEST_F(FileChannelsTest, ReadOnlyFilesAreNeitherWrittenNorDeletedByAnyUser) {
       errorNumberOf([&] { files.openFile("readonly.txt", FileMode::update, shareReadWrite, 1); }),
       error::accessDenied);
   EXPECT_EQ(errorNumberOf([&] { files.openFile("readonly.txt", FileMode::hold, shareRead, 1); }),
+            error::accessDenied);
   EXPECT_EQ(errorNumberOf([&] { files.openFile("readonly.txt", FileMode::replace, shareRead, 1); }),
             error::accessDenied);
   EXPECT_EQ(errorNumberOf([&] { files.deleteFile("readonly.txt"); }), error::accessDenied);
