@@ -381,19 +381,59 @@ TEST(PaskenInTerminal, AnUntrappedErrorAtAQuestionIsReportedAndEndsAfterAKey) {
   run.expectEndAfterAKey(1, report);
 }
 
-TEST(PaskenInTerminal, AClosedTerminalEndsTheProgramWhileAQuestionWaits) {
-  PaskenRun run;
-  std::string report = run.file("Satinfo.txt");
-  run.answer(elevationQuestion, "10");
-  ASSERT_TRUE(run.terminal().waitForText(printQuestion)) << run.terminal().screenText();
-  int pid = run.programPid();
-  ASSERT_NE(pid, 0);
-  run.terminal().killServer();
-  EXPECT_TRUE(waitUntil([&] { return processEnded(pid); }))
-      << contentIfAny("/proc/" + std::to_string(pid) + "/stat");
-  EXPECT_EQ(run.file("Satinfo.txt"), report);
-  EXPECT_FALSE(run.exists("work.dat"));
-  EXPECT_FALSE(run.exists("Pasken.txt"));
+// The terminal closes at a question, while the program works, and while the report of an
+// interruption waits for a key; once also with a SIGHUP that comes with the closing, as a
+// shell that the closing ends sends one. The program ends as interrupted each time, the pass
+// report as found; closed before the work, it has made no other file.
+TEST(PaskenInTerminal, AClosedTerminalEndsTheProgram) {
+  struct Case {
+    const char* name;
+    void (*prepare)(const std::string&);
+    void (*untilClosed)(PaskenRun&);
+    bool hangUpSignal;
+    bool beforeTheWork;
+  };
+  const auto atTheSecondQuestion = [](PaskenRun& run) {
+    run.answer(elevationQuestion, "10");
+    ASSERT_TRUE(run.terminal().waitForText(printQuestion)) << run.terminal().screenText();
+  };
+  const Case cases[] = {
+      {"at a question", copySampleReport, atTheSecondQuestion, false, true},
+      {"at a question, with a SIGHUP", copySampleReport, atTheSecondQuestion, true, true},
+      {"while the program works", copyLongReport,
+       [](PaskenRun& run) {
+         run.answer(elevationQuestion, "90");
+         run.answer(printQuestion, "N");
+         run.answer(fileQuestion, "Y");
+       },
+       false, false},
+      {"while the report of an interruption waits", copySampleReport,
+       [](PaskenRun& run) {
+         ASSERT_TRUE(run.terminal().waitForText(elevationQuestion)) << run.terminal().screenText();
+         run.terminal().press({"C-c"});
+         ASSERT_TRUE(run.terminal().waitForText(pressAnyKey)) << run.terminal().screenText();
+       },
+       false, true},
+  };
+  for (const Case& c : cases) {
+    PaskenRun run(c.prepare);
+    const std::string report = run.file("Satinfo.txt");
+    c.untilClosed(run);
+    ASSERT_FALSE(HasFatalFailure()) << c.name;
+    const int pid = run.programPid();
+    ASSERT_NE(pid, 0) << c.name;
+    if (c.hangUpSignal) ::kill(pid, SIGHUP);
+    run.terminal().killServer();
+    EXPECT_TRUE(waitUntil([&] { return processEnded(pid); }))
+        << c.name << ": " << contentIfAny("/proc/" + std::to_string(pid) + "/stat");
+    ASSERT_TRUE(run.waitForEnd()) << c.name;
+    EXPECT_EQ(run.exitStatus(), 2) << c.name;
+    EXPECT_EQ(run.file("Satinfo.txt"), report) << c.name;
+    if (c.beforeTheWork) {
+      EXPECT_FALSE(run.exists("work.dat")) << c.name;
+      EXPECT_FALSE(run.exists("Pasken.txt")) << c.name;
+    }
+  }
 }
 
 // A print server that does not answer keeps the first printed line waiting, and the line under

@@ -19,11 +19,21 @@ TerminalRun::TerminalRun(const std::string& commandLine, int columns,
   std::filesystem::create_directory(record_);
   if (prepare) prepare(work_);
   // The shell outlives the program so that the screen can still be read; it records the
-  // terminal's settings around the run and the exit status.
-  std::string script = "cd '" + work_ + "' && stty -g > '" + record_ + "/before'; " + commandLine +
-                       "; echo $? > '" + record_ + "/status.tmp'; stty -g > '" + record_ +
-                       "/after'; mv '" + record_ + "/status.tmp' '" + record_ +
-                       "/status'; exec sleep 600";
+  // terminal's settings around the run and the exit status. When the terminal closes, the
+  // shell's SIGHUP waits for the program to end, and the shell then records the status and
+  // ends: the shell's end sends the program's process group SIGHUP and SIGCONT, and a SIGCONT
+  // that comes while a sanitizer build's leak check stops the program at its exit cancels that
+  // stop, for which the check then waits forever, the program spinning.
+  const std::string status = record_ + "/status";
+  // Inside the trap's double quotes the dollar sign is escaped, for the trap's own run.
+  const auto recordStatus = [&](const std::string& dollar) {
+    return "echo " + dollar + "ended > '" + status + ".tmp'; mv '" + status + ".tmp' '" + status +
+           "'";
+  };
+  std::string script = "ended=; trap \"ended=\\${ended:-\\$?}; " + recordStatus("\\$") +
+                       "; exit 129\" HUP; cd '" + work_ + "' && stty -g > '" + record_ +
+                       "/before'; " + commandLine + "; ended=$?; stty -g > '" + record_ +
+                       "/after'; " + recordStatus("$") + "; exec sleep 600";
   terminal_ = std::make_unique<TmuxSession>(script, columns, rows);
 }
 
