@@ -166,7 +166,9 @@ TEST_F(FlushOrder, TimetableOnTheDiskBeforeTheReportIsEmptied) {
     GTEST_SKIP() << "strace is not installed (scripts/debian-packages names it)";
   give("Satinfo.txt", fileBytes(data + "/satinfo-2digit.txt"));
   give("Pasken.txt", "AN EARLIER TIMETABLE\r\n\x1A");
-  const std::string log = folder.path() + ".strace";
+  // In the folder, which goes with the test whatever it finds; the program opens no file of
+  // that name.
+  const std::string log = path("calls.strace");
   {
     PaskenProcess::Options options;
     options.wrapper = underStrace(log, tracedCalls);
@@ -178,7 +180,6 @@ TEST_F(FlushOrder, TimetableOnTheDiskBeforeTheReportIsEmptied) {
     ASSERT_EQ(pasken.end().exitStatus, 0) << pasken.transcript();
   }
   const FileCalls run(loggedSystemCalls(log, PASKEN_EXECUTABLE), folder.path());
-  fs::remove(log);
   ASSERT_FALSE(run.calls().empty()) << "strace saw no run of " << PASKEN_EXECUTABLE;
   const auto& calls = run.calls();
   const auto on = [](const std::string& file) {
