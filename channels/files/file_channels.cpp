@@ -118,7 +118,7 @@ class OpenFile {
     write(std::string_view(&endOfFileMark, 1));
     file_.flush();
     replaced_.reset();
-    renameOver(newFile_.path(), fullPath_);
+    renameOver(newFile_.path(), replacedPath_);
     newFile_.forget();
   }
 
@@ -172,10 +172,11 @@ class OpenFile {
   // and it writes a new file beside it.
   SystemFile openedFor(const std::string& fullPath, FileMode mode, int sharing) {
     if (mode != FileMode::replace) return SystemFile(fullPath, mode, sharing);
-    if (auto existing = SystemFile::openExistingForWriting(fullPath, sharing)) {
+    replacedPath_ = replacedFileOf(fullPath);
+    if (auto existing = SystemFile::openExistingForWriting(replacedPath_, sharing)) {
       replaced_.emplace(std::move(*existing));
     }
-    return SystemFile::createBeside(fullPath, sharing, newFile_.path());
+    return SystemFile::createBeside(replacedPath_, sharing, newFile_.path());
   }
 
   static void appendToLine(std::string& line, std::string_view bytes) {
@@ -233,7 +234,9 @@ class OpenFile {
 
   std::string fullPath_;
   FileMode mode_;
-  // Declared before the file, so that it is removed only once the file is closed.
+  // A replace channel's file to replace (its name's links followed), and its new file, declared
+  // before the file so that it is removed only once the file is closed.
+  std::string replacedPath_;
   NewFile newFile_;
   std::optional<SystemFile> replaced_;
   SystemFile file_;

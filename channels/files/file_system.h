@@ -54,7 +54,8 @@ class SystemFile {
   // deletion, which its replacement needs. Nothing when there is no file of that name.
   static std::optional<SystemFile> openExistingForWriting(const std::string& fullPath, int sharing);
   // A new file beside `fullPath`, named as new_file_beside.h says, created and opened for
-  // writing with `sharing`; its full path in `newPath`.
+  // writing with `sharing`; its full path in `newPath`. On POSIX it has the permissions of the
+  // file at `fullPath`, when there is one.
   static SystemFile createBeside(const std::string& fullPath, int sharing, std::string& newPath);
 
   // The file's size in bytes now.
@@ -79,6 +80,10 @@ class SystemFile {
   std::intptr_t handle_;  // POSIX: the descriptor; Windows: the HANDLE. -1 when closed.
 };
 
+// The file that a replacement of `fullPath` replaces. POSIX: `fullPath` with its symbolic
+// links followed (followed_links.h), so that a link stays a link; a link that cannot be
+// followed raises the translated error (55 for a loop of links). Windows: `fullPath`.
+std::string replacedFileOf(const std::string& fullPath);
 // Renames the file `newPath` over `fullPath` in the same folder, and returns once the rename
 // is on the disk (POSIX: the folder is flushed after it; Windows: the rename is written
 // through). A refused rename leaves both files as they were; a failed flush of the folder

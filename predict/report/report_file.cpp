@@ -4,26 +4,23 @@
 
 #include "channels/files/atomic_file_write.h"
 #include "channels/files/file_replacement.h"
+#include "channels/files/followed_links.h"
 #include "predict/errors/atomic_write_error.h"
 #include "predict/errors/report_error.h"
 
 namespace pasken::predict {
 
 std::string reportTarget(const std::string& path) {
-  namespace fs = std::filesystem;
-  fs::path target = path;
-  // As many links as the system follows in one name.
-  for (int links = 0; links < 40; ++links) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(target, error))) return target.string();
-    const fs::path link = fs::read_symlink(target, error);
-    if (error) {
-      throw ReportError(ExitStatus::cannotCreate, "cannot follow " + path + ": " + error.message());
-    }
-    target = link.is_absolute() ? link : target.parent_path() / link;
+  std::error_code error;
+  const std::string target = followedLinks(path, error);
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    throw ReportError(ExitStatus::cannotCreate,
+                      "cannot follow " + path + ": too many levels of symbolic links");
   }
-  throw ReportError(ExitStatus::cannotCreate,
-                    "cannot follow " + path + ": too many levels of symbolic links");
+  if (error) {
+    throw ReportError(ExitStatus::cannotCreate, "cannot follow " + path + ": " + error.message());
+  }
+  return target;
 }
 
 namespace {

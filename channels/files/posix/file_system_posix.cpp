@@ -26,6 +26,7 @@
 #include "channels/errors/runtime_error.h"
 #include "channels/errors/system_errors.h"
 #include "channels/files/file_system.h"
+#include "channels/files/followed_links.h"
 #include "channels/files/new_file_beside.h"
 #include "channels/files/posix/folder_flush.h"
 #include "channels/files/posix/write_all.h"
@@ -253,7 +254,15 @@ SystemFile SystemFile::createBeside(const std::string& fullPath, int sharing,
         return created;
       });
   if (descriptor < 0) fail(errorNumberOfErrno(errno));  // every name of the kind is taken
-  return SystemFile(descriptor);
+  SystemFile file(descriptor);
+  // The new file takes the place of the old one with its permissions, as writing the old one
+  // over would have kept them.
+  struct stat replaced;
+  if (::stat(fullPath.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode) &&
+      ::fchmod(descriptor, replaced.st_mode & 07777) != 0) {
+    failWithErrno();
+  }
+  return file;
 }
 
 SystemFile::~SystemFile() {
@@ -405,6 +414,13 @@ void removeFile(const std::string& name) {
   }
   ::close(descriptor);  // the gate goes with it
   if (reason) fail(errorNumberOfErrno(reason));
+}
+
+std::string replacedFileOf(const std::string& fullPath) {
+  std::error_code reason;
+  std::string target = followedLinks(fullPath, reason);
+  if (reason) fail(errorNumberOfErrno(reason.value()));
+  return target;
 }
 
 void renameOver(const std::string& newPath, const std::string& fullPath) {

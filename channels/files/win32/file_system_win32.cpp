@@ -264,6 +264,10 @@ void removeFile(const std::string& name) {
   if (!DeleteFileA(name.c_str())) failWithLastError();
 }
 
+// The name itself: links on Windows need rights that users rarely have, and the program's names
+// are in the ANSI code page, which std::filesystem does not read them in.
+std::string replacedFileOf(const std::string& fullPath) { return fullPath; }
+
 void renameOver(const std::string& newPath, const std::string& fullPath) {
   if (!MoveFileExA(newPath.c_str(), fullPath.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

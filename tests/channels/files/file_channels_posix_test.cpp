@@ -374,6 +374,56 @@ void expectOnlyFile(const std::string& folder, const std::string& name,
     fail(1);
 }
 
+// The timetable that takes the place of an earlier one has its permissions, as the earlier one
+// written over had kept them; one without an earlier file has those that the umask leaves.
+TEST_F(FileChannelsTest, AReplacedFileKeepsItsPermissions) {
+  for (const mode_t mode : {0600, 0640, 0664}) {
+    writeFileBytes("Pasken.txt", "earlier\r\n");
+    ASSERT_EQ(::chmod("Pasken.txt", mode), 0);
+    files.openFile("Pasken.txt", FileMode::replace, shareRead, 5);
+    files.commitFile(5);
+    files.closeChannels({5});
+    struct stat status;
+    ASSERT_EQ(::stat("Pasken.txt", &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(fileBytes("Pasken.txt"), eof);
+  }
+  std::filesystem::remove("Pasken.txt");
+  const mode_t umask = ::umask(027);
+  files.openFile("Pasken.txt", FileMode::replace, shareRead, 5);
+  files.commitFile(5);
+  files.closeChannels({5});
+  ::umask(umask);
+  struct stat status;
+  ASSERT_EQ(::stat("Pasken.txt", &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// A Pasken.txt that is a symbolic link stays one: the file it leads to is replaced, beside which
+// the new file was written, as writing the file in place would have written it. A loop of
+// links is a name that the system refuses (55).
+TEST_F(FileChannelsTest, AReplaceChannelReplacesTheFileThatALinkLeadsTo) {
+  std::filesystem::create_directory("kept");
+  writeFileBytes("kept/timetable.txt", "earlier\r\n");
+  std::filesystem::create_symlink("kept/timetable.txt", "Pasken.txt");
+  files.openFile("Pasken.txt", FileMode::replace, shareRead, 5);
+  files.printItem(5, std::string("new"), Separator::endLine);
+  EXPECT_EQ(test::namesIn("kept").size(), 2u) << "the new file beside the file it replaces";
+  files.commitFile(5);
+  files.closeChannels({5});
+  EXPECT_TRUE(std::filesystem::is_symlink("Pasken.txt"));
+  EXPECT_EQ(fileBytes("kept/timetable.txt"), "new\r\n" + eof);
+  EXPECT_EQ(test::namesIn("kept"), std::vector<std::string>{"timetable.txt"});
+  EXPECT_EQ(test::namesIn("."), (std::vector<std::string>{"Pasken.txt", "kept"}));
+
+  std::filesystem::remove("Pasken.txt");
+  std::filesystem::create_symlink("loop.txt", "Pasken.txt");
+  std::filesystem::create_symlink("Pasken.txt", "loop.txt");
+  EXPECT_EQ(errorNumberOf([&] { files.openFile("Pasken.txt", FileMode::replace, shareRead, 5); }),
+            error::badFileName);
+  EXPECT_EQ(test::namesIn("."), (std::vector<std::string>{"Pasken.txt", "kept", "loop.txt"}));
+}
+
 // A replace channel on a disk that fills: the refused item and then its commit raise 67, and the
 // earlier file stays as it was with nothing beside it; a new file that the mark still fits
 // replaces it whole.
