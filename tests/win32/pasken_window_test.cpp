@@ -57,7 +57,9 @@ TEST_F(PaskenWindowTest, ClosingTheWindowAtAQuestionEndsTheProgram) {
 // The completion line is on the screen, whole, during the three seconds the program waits after
 // it: painted while the work file is still there and the pass report not yet emptied, which the
 // end part after the wait does, from its first byte on and in a client area as wide as the
-// grid.
+// grid. The client area is only read during the wait, and looked at once the program has
+// ended: finding a row takes a drawing of its own, which on a loaded machine could outlast the
+// wait.
 TEST_F(PaskenWindowTest, TheCompletionLineIsPaintedBeforeTheWait) {
   give("Satinfo.txt", report);
   PaskenWindow pasken(folder.path());
@@ -65,21 +67,21 @@ TEST_F(PaskenWindowTest, TheCompletionLineIsPaintedBeforeTheWait) {
   const std::string completion = sjis("      結果をカレントフォルダの Pasken.txt に出力しました");
   auto beforeTheEndPart = [&] { return exists("work.dat") && bytes("Satinfo.txt") == report; };
   const GridFont font = windowFont(pasken.window());
-  bool paintedBeforeTheEndPart = false;
-  bool paintedWhole = false;
+  // The last client area read wholly before the end part.
+  std::optional<Picture> lastBeforeTheEndPart;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (!paintedBeforeTheEndPart && pasken.running() &&
-         std::chrono::steady_clock::now() < deadline) {
+  while (pasken.running() && std::chrono::steady_clock::now() < deadline) {
     const bool before = beforeTheEndPart();
-    const Picture painted = paintedClientArea(pasken.window());
-    const std::optional<RowInView> row = findPaintedRow(painted, completion, font);
-    paintedBeforeTheEndPart = before && row && beforeTheEndPart();
-    paintedWhole = row && row->left == 0 && painted.width >= 80 * font.cell().width;
-    if (!paintedBeforeTheEndPart) Sleep(20);
+    Picture painted = paintedClientArea(pasken.window());
+    if (before && beforeTheEndPart()) lastBeforeTheEndPart = std::move(painted);
+    Sleep(20);
   }
-  EXPECT_TRUE(paintedBeforeTheEndPart);
-  EXPECT_TRUE(paintedWhole);
   EXPECT_EQ(pasken.exitStatus(), 0u);
+  ASSERT_TRUE(lastBeforeTheEndPart) << "no moment before the end part was seen";
+  const std::optional<RowInView> row = findPaintedRow(*lastBeforeTheEndPart, completion, font);
+  EXPECT_TRUE(row) << "the completion line is painted before the end part";
+  EXPECT_TRUE(row && row->left == 0 && lastBeforeTheEndPart->width >= 80 * font.cell().width)
+      << "whole";
   EXPECT_EQ(bytes("Satinfo.txt"), "");
   EXPECT_FALSE(exists("work.dat"));
   EXPECT_TRUE(exists("Pasken.txt"));
