@@ -59,29 +59,40 @@ TEST_F(PaskenWindowTest, ClosingTheWindowAtAQuestionEndsTheProgram) {
 // end part after the wait does, from its first byte on and in a client area as wide as the
 // grid. The client area is only read during the wait, and looked at once the program has
 // ended: finding a row takes a drawing of its own, which on a loaded machine could outlast the
-// wait.
+// wait. Every different picture read before the end part is kept, since the windows of other
+// tests on the same desktop may cover this one for a moment of the wait.
 TEST_F(PaskenWindowTest, TheCompletionLineIsPaintedBeforeTheWait) {
   give("Satinfo.txt", report);
   PaskenWindow pasken(folder.path());
+  ASSERT_TRUE(pasken.waitUntilPainted(sjis("      無視する最大仰角の値は ? ")));
+  // Asked while the window waits at a question: during the wait it takes only paint messages.
+  ASSERT_NE(windowDpi(pasken.window()), 0) << "the window tells the DPI of its face";
+  const GridFont font = windowFont(pasken.window());
   ASSERT_TRUE(answerOnScreen(pasken, {"0", "N", "Y"}));
   const std::string completion = sjis("      結果をカレントフォルダの Pasken.txt に出力しました");
   auto beforeTheEndPart = [&] { return exists("work.dat") && bytes("Satinfo.txt") == report; };
-  const GridFont font = windowFont(pasken.window());
-  // The last client area read wholly before the end part.
-  std::optional<Picture> lastBeforeTheEndPart;
+  std::vector<Picture> seenBeforeTheEndPart;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (pasken.running() && std::chrono::steady_clock::now() < deadline) {
     const bool before = beforeTheEndPart();
     Picture painted = paintedClientArea(pasken.window());
-    if (before && beforeTheEndPart()) lastBeforeTheEndPart = std::move(painted);
+    if (before && beforeTheEndPart() &&
+        (seenBeforeTheEndPart.empty() || !(seenBeforeTheEndPart.back() == painted))) {
+      seenBeforeTheEndPart.push_back(std::move(painted));
+    }
     Sleep(20);
   }
   EXPECT_EQ(pasken.exitStatus(), 0u);
-  ASSERT_TRUE(lastBeforeTheEndPart) << "no moment before the end part was seen";
-  const std::optional<RowInView> row = findPaintedRow(*lastBeforeTheEndPart, completion, font);
-  EXPECT_TRUE(row) << "the completion line is painted before the end part";
-  EXPECT_TRUE(row && row->left == 0 && lastBeforeTheEndPart->width >= 80 * font.cell().width)
-      << "whole";
+  bool paintedBeforeTheEndPart = false;
+  bool paintedWhole = false;
+  for (const Picture& painted : seenBeforeTheEndPart) {
+    const std::optional<RowInView> row = findPaintedRow(painted, completion, font);
+    if (!row) continue;
+    paintedBeforeTheEndPart = true;
+    paintedWhole = paintedWhole || (row->left == 0 && painted.width >= 80 * font.cell().width);
+  }
+  EXPECT_TRUE(paintedBeforeTheEndPart);
+  EXPECT_TRUE(paintedWhole);
   EXPECT_EQ(bytes("Satinfo.txt"), "");
   EXPECT_FALSE(exists("work.dat"));
   EXPECT_TRUE(exists("Pasken.txt"));
