@@ -96,7 +96,8 @@ class OpenFile {
     buffer_.reset();
     bufferLength_ = 0;
   }
-  bool inPlace() const { return mode_ != FileMode::replace || newFile_.empty(); }
+  // A replace channel whose new file is not in place yet: written to, then committed.
+  bool awaitsCommit() const { return mode_ == FileMode::replace && !newFile_.empty(); }
 
   // Output channels only ever write at the end of the file. A refused item is cut off again,
   // so the file keeps exactly the items before it and can still be closed with its mark.
@@ -156,7 +157,7 @@ class OpenFile {
   // stays as it was.
   void close() {
     if (mode_ == FileMode::output) write(std::string_view(&endOfFileMark, 1));
-    if (inPlace()) return file_.close();
+    if (!awaitsCommit()) return file_.close();
     try {
       file_.close();
     } catch (const RuntimeError&) {
@@ -301,8 +302,7 @@ void FileChannels::closeChannel(int channel) {
 
 void FileChannels::printItem(int channel, const Item& item, Separator separator) {
   OpenFile& file = boundChannel(channel);
-  if (file.mode() != FileMode::output && (file.mode() != FileMode::replace || file.inPlace()))
-    fail(error::badFileMode);
+  if (file.mode() != FileMode::output && !file.awaitsCommit()) fail(error::badFileMode);
   std::string bytes = itemBytes(item);
   if (separator == Separator::endLine) bytes += "\r\n";
   file.write(bytes);
@@ -310,7 +310,7 @@ void FileChannels::printItem(int channel, const Item& item, Separator separator)
 
 void FileChannels::commitFile(int channel) {
   OpenFile& file = boundChannel(channel);
-  if (file.mode() != FileMode::replace || file.inPlace()) fail(error::badFileMode);
+  if (!file.awaitsCommit()) fail(error::badFileMode);
   try {
     file.putInPlace();
   } catch (const RuntimeError&) {
