@@ -91,8 +91,7 @@ TEST_F(WholeRun, KeepsTheReportWhenItHasTooManyPasses) {
   PaskenWindow pasken(folder.path());
   ASSERT_TRUE(pasken.answerQuestions({"4", "N", "Y"}));
   ASSERT_TRUE(pasken.waitForText("Error  9  77 "));
-  ASSERT_TRUE(pasken.waitForText(sjis("任意のキーを押してください")));
-  pasken.typeCharacters(" ");
+  ASSERT_TRUE(pasken.endThePause());
   EXPECT_EQ(pasken.exitStatus(), 1u);
   EXPECT_EQ(bytes("Satinfo.txt"), report);
   EXPECT_FALSE(exists("Pasken.txt"));
@@ -114,14 +113,12 @@ TEST_F(WholeRun, ASecondRunIsRefusedWhileTheFirstHoldsTheReport) {
     PaskenWindow second(folder.path());
     ASSERT_TRUE(second.answerQuestions({"0", "N", "Y"}));
     ASSERT_TRUE(second.waitForText("Error  75  22 "));
-    ASSERT_TRUE(second.waitForText(sjis("任意のキーを押してください")));
-    second.typeCharacters(" ");
+    ASSERT_TRUE(second.endThePause());
     EXPECT_EQ(second.exitStatus(), 1u);
   }
   EXPECT_EQ(bytes("work.dat"), firstsWorkFile);
   EXPECT_FALSE(exists("Pasken.txt"));
-  ASSERT_TRUE(first.waitForText(sjis("任意のキーを押してください")));
-  first.typeCharacters(" ");
+  ASSERT_TRUE(first.endThePause());
   EXPECT_EQ(first.exitStatus(), 1u);
   EXPECT_EQ(bytes("Satinfo.txt"), report);
   EXPECT_FALSE(exists("Pasken.txt"));
@@ -150,8 +147,7 @@ TEST_F(WholeRun, KeepsAnEarlierTimetableThatAnotherProgramWrites) {
   PaskenWindow pasken(folder.path());
   ASSERT_TRUE(pasken.answerQuestions({"0", "N", "Y"}));
   ASSERT_TRUE(pasken.waitForText("Error  75  214 "));
-  ASSERT_TRUE(pasken.waitForText(sjis("任意のキーを押してください")));
-  pasken.typeCharacters(" ");
+  ASSERT_TRUE(pasken.endThePause());
   EXPECT_EQ(pasken.exitStatus(), 1u);
   EXPECT_EQ(bytes("Pasken.txt"), "an earlier timetable\r\n\x1A");
   EXPECT_EQ(bytes("Satinfo.txt"), report);

@@ -91,8 +91,7 @@ TEST_F(SecondDesktopTest, ARunWithoutAPrinterStopsAtItsFirstPrintedLine) {
   PaskenWindow pasken(folder.path());
   ASSERT_TRUE(pasken.answerQuestions({"0", "Y", "Y"}));
   ASSERT_TRUE(pasken.waitForText("Error  53  191 "));
-  ASSERT_TRUE(pasken.waitForText(sjis("任意のキーを押してください")));
-  pasken.typeCharacters(" ");
+  ASSERT_TRUE(pasken.endThePause());
   EXPECT_EQ(pasken.exitStatus(), 1u);
   EXPECT_EQ(bytes("Pasken.txt"), expectedTimetableFile(title, expectedRows(sections, 0)));
   EXPECT_EQ(bytes("Satinfo.txt"), report);

@@ -148,6 +148,12 @@ bool PaskenWindow::answerQuestions(const Answers& answers) const {
   return true;
 }
 
+bool PaskenWindow::endThePause() const {
+  if (!waitForText(sjis("任意のキーを押してください"))) return false;
+  typeCharacters(" ");
+  return true;
+}
+
 void PaskenWindow::typeCharacters(std::string_view bytes) const {
   for (char byte : bytes) PostMessageA(window_, WM_CHAR, static_cast<unsigned char>(byte), 0);
 }

@@ -54,6 +54,9 @@ class PaskenWindow {
   // Answers the three questions with typed characters, each once it is on the screen; false
   // when one never came.
   bool answerQuestions(const Answers& answers) const;
+  // Ends the pause after an error: a blank typed once the window shows the pause's
+  // "任意のキーを押してください"; false when it never did.
+  bool endThePause() const;
   // Types on the display's keyboard with xdotool: the window gets the focus and `keys` are
   // xdotool's arguments after "key" (for instance {"0", "5", "Left", "BackSpace"}).
   void typeOnKeyboard(const std::vector<std::string>& keys) const;
