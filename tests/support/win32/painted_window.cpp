@@ -1,6 +1,7 @@
 #include "tests/support/win32/painted_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "channels/console/text_grid.h"
@@ -74,11 +75,19 @@ Picture paintedClientArea(HWND window) {
   return picture;
 }
 
+// The window answers when its program takes its messages: between steps, not while it is busy
+// starting or sleeps (when it takes only paint messages). So it is asked until it answers, as
+// long as it is there.
 int windowDpi(HWND window) {
-  DWORD_PTR dpi = 0;
-  SendMessageTimeoutA(window, RegisterWindowMessageA("Pasken.Dpi"), 0, 0, SMTO_ABORTIFHUNG, 5000,
-                      &dpi);
-  return static_cast<int>(dpi);
+  const UINT message = RegisterWindowMessageA("Pasken.Dpi");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (IsWindow(window) && std::chrono::steady_clock::now() < deadline) {
+    DWORD_PTR dpi = 0;
+    if (SendMessageTimeoutA(window, message, 0, 0, SMTO_NORMAL, 5000, &dpi) != 0) {
+      return static_cast<int>(dpi);
+    }
+  }
+  return 0;
 }
 
 GridFont windowFont(HWND window) {

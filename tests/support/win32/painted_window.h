@@ -31,7 +31,8 @@ struct Picture {
 Picture paintedClientArea(HWND window);
 
 // The DPI that the main window `window` (of any process) has taken its size and face for, as
-// it tells through its "Pasken.Dpi" message; 0 when it does not answer.
+// it tells through its "Pasken.Dpi" message; 0 when it does not answer within a minute or is
+// gone.
 int windowDpi(HWND window);
 // The face and cells the main window `window` paints its grid in: the program's own choice
 // (channels/console/win32/window_font.h) for the window's DPI.
