@@ -59,8 +59,9 @@ TEST_F(PaskenWindowTest, ClosingTheWindowAtAQuestionEndsTheProgram) {
 // end part after the wait does, from its first byte on and in a client area as wide as the
 // grid. The client area is only read during the wait, and looked at once the program has
 // ended: finding a row takes a drawing of its own, which on a loaded machine could outlast the
-// wait. Every different picture read before the end part is kept, since the windows of other
-// tests on the same desktop may cover this one for a moment of the wait.
+// wait. The windows of other tests, started on the same desktop at the same place, would cover
+// this one for the whole wait: it is put above them (topmost) before the answers, and every
+// different picture read before the end part is kept.
 TEST_F(PaskenWindowTest, TheCompletionLineIsPaintedBeforeTheWait) {
   give("Satinfo.txt", report);
   PaskenWindow pasken(folder.path());
@@ -68,6 +69,8 @@ TEST_F(PaskenWindowTest, TheCompletionLineIsPaintedBeforeTheWait) {
   // Asked while the window waits at a question: during the wait it takes only paint messages.
   ASSERT_NE(windowDpi(pasken.window()), 0) << "the window tells the DPI of its face";
   const GridFont font = windowFont(pasken.window());
+  ASSERT_TRUE(SetWindowPos(pasken.window(), HWND_TOPMOST, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
   ASSERT_TRUE(answerOnScreen(pasken, {"0", "N", "Y"}));
   const std::string completion = sjis("      結果をカレントフォルダの Pasken.txt に出力しました");
   auto beforeTheEndPart = [&] { return exists("work.dat") && bytes("Satinfo.txt") == report; };
