@@ -23,7 +23,8 @@ using namespace test;
 namespace fs = std::filesystem;
 
 const std::string title = "GENERATED PASS REPORT";
-const std::string answers = "0\nN\nY\n\n";  // the last line is the key for the pause
+const std::string answersKeepingEveryPass =
+    "0\nN\nY\n\n";  // the last line is the key for the pause
 constexpr int passCount = 60;
 constexpr int recordLineLength = 218;  // 216 bytes and CR LF
 
@@ -84,7 +85,7 @@ class FullDisk : public ::testing::Test {
     return disk.freePages() == pages;
   }
 
-  RunResult run() { return runPasken(diskFolder, answers); }
+  RunResult run() { return runPasken(diskFolder, answersKeepingEveryPass); }
 
   void expectFailedRun(const RunResult& result, const std::string& transcript) {
     EXPECT_EQ(result.exitStatus, 1);

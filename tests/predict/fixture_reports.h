@@ -19,6 +19,12 @@ inline constexpr double tokyoLongitude = 139.77;
 inline constexpr double tokyoAltitudeM = 40;
 inline constexpr std::int64_t fixtureStart = 1516460400;  // 2018-01-20 15:00:00 UTC
 
+// The ISS's two-line set of the fixtures' element data, epoch 2018-01-20.
+inline const std::string issLine1 =
+    "1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992";
+inline const std::string issLine2 =
+    "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614";
+
 // The satellites' sections of a report as the layout's input: names, and each event's time
 // (read as Japan time), azimuth, elevation, range, range rate, height and orbit number. The
 // range rate is one that gives both the printed range rate and the Doppler figure.

@@ -26,7 +26,6 @@ const std::string fileQuestion = "      ファイルに出力しますか？ [Y/
 const std::string sortingStarts = "      並べ替えを開始します";
 const std::string fileWritten = "      結果をカレントフォルダの Pasken.txt に出力しました";
 const std::string retry = "もう一度入力してください";
-const std::string pressAnyKey = "任意のキーを押してください";
 const std::string printerWait = "      プリンタの応答を待っています";
 
 void copySampleReport(const std::string& folder) {

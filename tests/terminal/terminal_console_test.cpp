@@ -16,7 +16,6 @@ const std::string numberPrompt = "      数は ? ";
 // A prompt as the screen shows it with nothing typed yet: its trailing blank is not seen.
 const std::string textQuestion = "      名前は ?";
 const std::string numberQuestion = "      数は ?";
-const std::string pressAnyKey = "任意のキーを押してください";
 
 struct Probe : TerminalRun {
   // `environment` goes before the command ("LC_ALL=C ", "env -i PATH=/usr/bin:/bin ...").

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/timetable/recorded_steps.h"
+
 namespace pasken {
 namespace {
+
+using test::recordStep;
+using test::running;
 
 PassKeyTable tableOf(const std::vector<double>& keys) {
   PassKeyTable table;
@@ -19,10 +24,6 @@ std::vector<double> slotsOf(const PassKeyTable& table, int count) {
   for (int slot = 0; slot < count; ++slot) slots.push_back(table[slot]);
   return slots;
 }
-
-// The steps are recorded; no window does its work between them.
-RunningStep running;
-const StepEntry recordStep(running);
 
 struct OrderingCase {
   const char* what;

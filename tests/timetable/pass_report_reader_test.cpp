@@ -7,15 +7,12 @@
 #include "channels/errors/runtime_error.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/timetable/recorded_steps.h"
 
 namespace pasken {
 namespace {
 
 using namespace test;
-
-// The steps are recorded; no window does its work between them.
-RunningStep running;
-const StepEntry recordStep(running);
 
 // The reading phase on a report given as bytes, with the channels opened as the run opens them.
 class ReaderRun {

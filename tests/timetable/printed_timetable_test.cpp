@@ -7,6 +7,7 @@
 #include "tests/support/recording_printer_device.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/timetable_expectation.h"
+#include "tests/timetable/recorded_steps.h"
 #include "timetable/pass_ordering.h"
 #include "timetable/pass_report_reader.h"
 
@@ -14,9 +15,6 @@ namespace pasken {
 namespace {
 
 using namespace test;
-
-RunningStep running;
-const StepEntry recordStep(running);
 
 // The printing phase after a reading and an ordering of a generated report, as the run has them.
 class PrintedTimetable : public ::testing::Test {

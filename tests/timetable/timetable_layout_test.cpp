@@ -6,15 +6,12 @@
 
 #include "tests/support/report_lines.h"
 #include "tests/support/shift_jis.h"
+#include "tests/timetable/recorded_steps.h"
 
 namespace pasken {
 namespace {
 
 using namespace test;
-
-// The steps are recorded; no window does its work between them.
-RunningStep running;
-const StepEntry recordStep(running);
 
 TEST(CompassName, NamesEachSectorOpenBelowAndClosedAbove) {
   struct Case {

@@ -5,10 +5,14 @@
 #include "channels/console/posix/pipe_console.h"
 #include "channels/errors/program_end.h"
 #include "channels/errors/runtime_error.h"
+#include "tests/channels/console/grid_text.h"
 #include "tests/support/posix/console_streams.h"
 
 namespace pasken {
 namespace {
+
+using test::a;
+using test::padded;
 
 // The main window of a pipe console in Shift_JIS, so that the transcript holds the grid's
 // bytes; keys are pushed into its queue, or typed as lines of its input.
@@ -31,7 +35,6 @@ struct Window {
 };
 
 std::string k(int code) { return std::string(1, static_cast<char>(code)); }
-std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 const std::string enter = k(key::enter);
 const std::string left = k(key::left);
@@ -41,7 +44,6 @@ const std::string end = k(key::end);
 const std::string backspace = k(key::backspace);
 const std::string del = k(key::deleteKey);
 const std::string insert = k(key::insert);
-const std::string a = "\x82\xa0";  // あ
 const std::string i = "\x82\xa2";  // い
 const std::string u = "\x82\xa4";  // う
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/channels/console/grid_text.h"
+
 namespace pasken {
 namespace {
 
-const std::string a = "\x82\xa0";  // あ, two cells
+using test::a;
+
 const std::string x70(70, 'x');
 
 TerminalCapabilities capabilitiesOf(const std::string& type) {

@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "tests/channels/console/grid_text.h"
+
 namespace pasken {
 namespace {
 
-const std::string a = "\x82\xa0";  // あ, two cells
-
-std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+using test::a;
+using test::padded;
 
 TEST(TextGrid, StartsBlankWithTheCursorTopLeft) {
   TextGrid grid;

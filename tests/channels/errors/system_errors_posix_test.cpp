@@ -15,6 +15,7 @@
 
 #include "channels/errors/error_numbers.h"
 #include "channels/files/file_system.h"
+#include "tests/channels/files/file_size_limit.h"
 #include "tests/support/error_number_of.h"
 #include "tests/support/folder_test.h"
 
@@ -22,6 +23,7 @@ namespace pasken {
 namespace {
 
 using test::errorNumberOf;
+using test::FileSizeLimit;
 
 // The errno of a bare call that returns -1 on failure; 0 when it succeeded.
 int errnoOf(int result) {
@@ -39,28 +41,6 @@ int errnoOfOpening(const std::string& name, int flags) {
 void openThroughTheLayer(const std::string& name, FileMode mode) {
   SystemFile file(fullPathOf(name), mode, shareRead);
 }
-
-// A lower limit of the process while it lives: files no larger than `bytes` (a write past it
-// fails with EFBIG instead of ending the process with SIGXFSZ).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &before_);
-    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit lower = {bytes, before_.rlim_max};
-    arranged_ = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &before_);
-    ::signal(SIGXFSZ, previousHandler_);
-  }
-  bool arranged() const { return arranged_; }
-
- private:
-  rlimit before_{};
-  void (*previousHandler_)(int) = SIG_DFL;
-  bool arranged_ = false;
-};
 
 // No more descriptors than the process has open now, while it lives.
 class NoFreeDescriptor {

@@ -3,7 +3,6 @@
 #include "channels/files/atomic_file_write.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 #include "channels/process/posix/process_signals.h"
 #include "tests/channels/files/atomic_write_failures.h"
+#include "tests/channels/files/file_size_limit.h"
 #include "tests/support/temporary_folder.h"
 
 namespace pasken {
@@ -19,24 +19,10 @@ namespace {
 
 using test::failureOfWriting;
 using test::fileBytes;
+using test::FileSizeLimit;
 using test::writeFileBytes;
 
 namespace fs = std::filesystem;
-
-// The soft file-size limit lowered while it lives.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
- private:
-  rlimit saved_;
-};
 
 TEST(AtomicFileWriteFailure, AWriteThatIsRefusedKeepsTheOldFileAndRemovesTheNewOne) {
   test::TemporaryFolder folder;
@@ -45,6 +31,7 @@ TEST(AtomicFileWriteFailure, AWriteThatIsRefusedKeepsTheOldFileAndRemovesTheNewO
   std::optional<AtomicWriteFailure> failure;
   {
     FileSizeLimit limit(100);
+    ASSERT_TRUE(limit.arranged());
     failure = failureOfWriting("Satinfo.txt", std::string(1000, 'x'));
   }
   ASSERT_TRUE(failure);

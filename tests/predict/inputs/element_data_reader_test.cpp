@@ -16,10 +16,8 @@
 namespace pasken::predict {
 namespace {
 
-const std::string issLine1 =
-    "1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992";
-const std::string issLine2 =
-    "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614";
+using test::issLine1;
+using test::issLine2;
 
 // The ISS's set as OMM: the epoch and the numbers written as the data sources write them.
 const std::string issKvn =

@@ -12,6 +12,9 @@
 
 namespace pasken::test {
 
+// What the pause after an error asks for, as a terminal shows it (UTF-8).
+inline const std::string pressAnyKey = "任意のキーを押してください";
+
 class TerminalRun {
  public:
   // Runs `commandLine` in the folder workFolder() (created empty, filled by `prepare` before
