@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,18 +17,10 @@ namespace {
 
 using test::failureOfWriting;
 using test::fileBytes;
+using test::namesIn;
 using test::writeFileBytes;
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> namesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 struct Replacement {
   const char* name;
