@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/predict/fixture_reports.h"
+#include "tests/predict/report_runs.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temporary_folder.h"
 #include "version.h"
@@ -26,12 +27,6 @@ namespace pasken::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ReportRun {
-  int exitStatus = -1;
-  std::string report;  // standard output: the report of "-o -"
-  std::string errors;
-};
 
 // The test's source of element data: element_server.py, serving `data` of the scratch folder
 // as `mode` says.
@@ -149,10 +144,10 @@ class ElementFetch : public ::testing::Test {
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
       int status = 0;
       ::waitpid(pid, &status, 0);
-      if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+      if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.report = fileBytes(out.string());
+    run.output = fileBytes(out.string());
     run.errors = fileBytes(err.string());
     return run;
   }
@@ -188,9 +183,9 @@ class ElementFetch : public ::testing::Test {
 
 TEST_F(ElementFetch, FirstFetchFillsTheCacheAndASecondWithinTwoHoursAsksNothing) {
   const ReportRun first = fetch({server_.address()});
-  ASSERT_EQ(first.exitStatus, 0) << first.errors;
+  ASSERT_EQ(first.status, 0) << first.errors;
   EXPECT_EQ(first.errors, "");
-  EXPECT_EQ(sectionsOfReport(first.report).size(), 10u);
+  EXPECT_EQ(sectionsOfReport(first.output).size(), 10u);
   ASSERT_EQ(server_.requests().size(), 1u);
   EXPECT_EQ(server_.requests()[0][1], "") << "nothing cached to name yet";
   EXPECT_EQ(server_.requests()[0][3], "Pasken/" + std::string(version) + " (pasken-report)");
@@ -199,19 +194,19 @@ TEST_F(ElementFetch, FirstFetchFillsTheCacheAndASecondWithinTwoHoursAsksNothing)
 
   age(std::chrono::seconds(7100));
   const ReportRun second = fetch({server_.address()});
-  EXPECT_EQ(second.exitStatus, 0) << second.errors;
+  EXPECT_EQ(second.status, 0) << second.errors;
   EXPECT_EQ(second.errors, "");
-  EXPECT_EQ(second.report, first.report);
+  EXPECT_EQ(second.output, first.output);
   EXPECT_EQ(server_.requests().size(), 1u) << "asked again within two hours";
 }
 
 TEST_F(ElementFetch, AfterTwoHoursAsksWithTheValidatorsAndA304KeepsTheCache) {
-  ASSERT_EQ(fetch({server_.address()}).exitStatus, 0);
+  ASSERT_EQ(fetch({server_.address()}).status, 0);
   age(threeHours);
   const ReportRun again = fetch({server_.address()});
-  EXPECT_EQ(again.exitStatus, 0) << again.errors;
+  EXPECT_EQ(again.status, 0) << again.errors;
   EXPECT_EQ(again.errors, "");
-  EXPECT_EQ(sectionsOfReport(again.report).size(), 10u);
+  EXPECT_EQ(sectionsOfReport(again.output).size(), 10u);
   const auto requests = server_.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_NE(requests[1][1], "") << "If-None-Match";
@@ -221,12 +216,12 @@ TEST_F(ElementFetch, AfterTwoHoursAsksWithTheValidatorsAndA304KeepsTheCache) {
   EXPECT_LT(ageOf(cachedDataFiles()[0]), std::chrono::hours(1)) << "the 304 confirmed the data";
 
   // Confirmed data waits another two hours.
-  EXPECT_EQ(fetch({server_.address()}).exitStatus, 0);
+  EXPECT_EQ(fetch({server_.address()}).status, 0);
   EXPECT_EQ(server_.requests().size(), 2u);
 }
 
 TEST_F(ElementFetch, AfterTwoHoursNewDataReplacesTheCache) {
-  ASSERT_EQ(fetch({server_.address()}).exitStatus, 0);
+  ASSERT_EQ(fetch({server_.address()}).status, 0);
   age(threeHours);
   // The header and the first two satellites' rows.
   std::string fewer;
@@ -235,8 +230,8 @@ TEST_F(ElementFetch, AfterTwoHoursNewDataReplacesTheCache) {
   for (int count = 0; count < 3 && std::getline(lines, line); ++count) fewer += line + "\n";
   server_.serve(fewer);
   const ReportRun again = fetch({server_.address()});
-  EXPECT_EQ(again.exitStatus, 0) << again.errors;
-  EXPECT_EQ(sectionsOfReport(again.report).size(), 2u);
+  EXPECT_EQ(again.status, 0) << again.errors;
+  EXPECT_EQ(sectionsOfReport(again.output).size(), 2u);
   ASSERT_EQ(cachedDataFiles().size(), 1u);
   EXPECT_EQ(fileBytes(cachedDataFiles()[0].string()), fewer);
 }
@@ -244,8 +239,8 @@ TEST_F(ElementFetch, AfterTwoHoursNewDataReplacesTheCache) {
 TEST_F(ElementFetch, ARedirectToTheDataIsFollowedAndTheDataKept) {
   server_.setMode("redirect");
   const ReportRun run = fetch({server_.address()});
-  EXPECT_EQ(run.exitStatus, 0) << run.errors;
-  EXPECT_EQ(sectionsOfReport(run.report).size(), 10u);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(sectionsOfReport(run.output).size(), 10u);
   const auto requests = server_.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1][0], "/moved/gp.php?GROUP=amateur");
@@ -267,12 +262,12 @@ class ElementFetchFailure : public ElementFetch,
 // nothing to make the report from.
 TEST_P(ElementFetchFailure, KeepsTheCacheAndWarnsWithItsAge) {
   const FailingSource& source = GetParam();
-  ASSERT_EQ(fetch({server_.address()}).exitStatus, 0);
+  ASSERT_EQ(fetch({server_.address()}).status, 0);
   age(threeHours);
   server_.setMode(source.mode);
   const ReportRun run = fetch({server_.address()});
-  EXPECT_EQ(run.exitStatus, 0) << run.errors;
-  EXPECT_EQ(sectionsOfReport(run.report).size(), 10u);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(sectionsOfReport(run.output).size(), 10u);
   EXPECT_TRUE(run.errors.starts_with("pasken-report: warning: cannot fetch " + server_.address() +
                                      ": " + source.why))
       << run.errors;
@@ -284,7 +279,7 @@ TEST_P(ElementFetchFailure, KeepsTheCacheAndWarnsWithItsAge) {
 
   const std::string otherAddress = server_.address("/gp.php?GROUP=weather");
   const ReportRun uncached = fetch({otherAddress}, "Satinfo.txt");
-  EXPECT_EQ(uncached.exitStatus, 69);
+  EXPECT_EQ(uncached.status, 69);
   EXPECT_TRUE(uncached.errors.starts_with("pasken-report: cannot fetch " + otherAddress + ": " +
                                           source.why))
       << uncached.errors;
@@ -310,8 +305,8 @@ TEST_F(ElementFetch, ACacheThatCannotBeWrittenCostsARequestNotTheReport) {
   writeFileBytes(cacheHome_.string(), "not a folder");
   for (int run = 1; run <= 2; ++run) {
     const ReportRun fetched = fetch({server_.address()});
-    EXPECT_EQ(fetched.exitStatus, 0) << fetched.errors;
-    EXPECT_EQ(sectionsOfReport(fetched.report).size(), 10u);
+    EXPECT_EQ(fetched.status, 0) << fetched.errors;
+    EXPECT_EQ(sectionsOfReport(fetched.output).size(), 10u);
     EXPECT_TRUE(fetched.errors.starts_with(
         "pasken-report: warning: the fetched data is not kept: cannot make the cache folder "))
         << fetched.errors;
@@ -321,17 +316,17 @@ TEST_F(ElementFetch, ACacheThatCannotBeWrittenCostsARequestNotTheReport) {
 }
 
 TEST_F(ElementFetch, OfflineTheCacheServesWithItsAge) {
-  ASSERT_EQ(fetch({server_.address()}).exitStatus, 0);
+  ASSERT_EQ(fetch({server_.address()}).status, 0);
   const std::string address = server_.address();
   server_.stop();
   // Within two hours nothing is asked, so nothing is missed.
   ReportRun run = fetch({address});
-  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "");
   age(std::chrono::hours(50));
   run = fetch({address});
-  EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(sectionsOfReport(run.report).size(), 10u);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(sectionsOfReport(run.output).size(), 10u);
   EXPECT_NE(run.errors.find("; using the element data fetched 2 days 2 hours ago\n"),
             std::string::npos)
       << run.errors;

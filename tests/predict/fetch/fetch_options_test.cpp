@@ -35,12 +35,12 @@ TEST(FetchOptions, AskForTheAmateurGroupUnlessTheyNameOthers) {
   EXPECT_TRUE(parseReportOptions({"--station", "T,35,139,0", "a.txt"}).fetchAddresses.empty());
 }
 
-struct Refusal {
+struct FetchRefusal {
   std::vector<std::string> arguments;
   std::string message;
 };
 
-class RefusedFetchOption : public ::testing::TestWithParam<Refusal> {};
+class RefusedFetchOption : public ::testing::TestWithParam<FetchRefusal> {};
 
 TEST_P(RefusedFetchOption, IsAUsageErrorOfOneLine) {
   std::vector<std::string> arguments = {"--station", "Tokyo,35.68,139.77,40"};
@@ -57,19 +57,21 @@ TEST_P(RefusedFetchOption, IsAUsageErrorOfOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Options, RefusedFetchOption,
     ::testing::Values(
-        Refusal{{"--fetch=amateur,,weather"}, "--fetch: \"amateur,,weather\" has an empty item"},
-        Refusal{{"--fetch=GROUP=x&FORMAT=json"},
-                "--fetch: \"GROUP=x&FORMAT=json\" is neither a catalogue number nor the name of "
-                "a group such as amateur"},
-        Refusal{{"--source", "ftp://example.org/a"},
-                "--source: \"ftp://example.org/a\" is not an http:// or https:// address"},
-        Refusal{{"--source", "https:///a"},
-                "--source: \"https:///a\" is not an http:// or https:// address"},
-        Refusal{{"--source", "celestrak.org"},
-                "--source: \"celestrak.org\" is not an http:// or https:// address"},
-        Refusal{{"--source"}, "--source needs a value"},
-        Refusal{{"--fetch", "--fetch-timeout", "0"},
-                "--fetch-timeout: \"0\" is not a whole number of seconds from 1 to 600"}));
+        FetchRefusal{{"--fetch=amateur,,weather"},
+                     "--fetch: \"amateur,,weather\" has an empty item"},
+        FetchRefusal{
+            {"--fetch=GROUP=x&FORMAT=json"},
+            "--fetch: \"GROUP=x&FORMAT=json\" is neither a catalogue number nor the name of "
+            "a group such as amateur"},
+        FetchRefusal{{"--source", "ftp://example.org/a"},
+                     "--source: \"ftp://example.org/a\" is not an http:// or https:// address"},
+        FetchRefusal{{"--source", "https:///a"},
+                     "--source: \"https:///a\" is not an http:// or https:// address"},
+        FetchRefusal{{"--source", "celestrak.org"},
+                     "--source: \"celestrak.org\" is not an http:// or https:// address"},
+        FetchRefusal{{"--source"}, "--source needs a value"},
+        FetchRefusal{{"--fetch", "--fetch-timeout", "0"},
+                     "--fetch-timeout: \"0\" is not a whole number of seconds from 1 to 600"}));
 
 TEST(FetchAge, SaysHowOldTheDataAre) {
   const std::pair<std::int64_t, const char*> cases[] = {

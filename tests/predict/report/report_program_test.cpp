@@ -25,7 +25,7 @@ using test::ReportRun;
 using test::runReport;
 using test::writeFileBytes;
 
-const std::string tokyo = "--station=Tokyo,35.68,139.77,40";
+const std::string tokyoStation = "--station=Tokyo,35.68,139.77,40";
 
 // The fixture reports' order of sections.
 std::string sectionOrderOf(const std::string& report) {
@@ -38,7 +38,7 @@ std::string sectionOrderOf(const std::string& report) {
 
 std::vector<std::string> fixtureRun(const std::string& elements, int days,
                                     const std::string& fixture) {
-  return {tokyo,
+  return {tokyoStation,
           "--start=2018-01-21 00:00",
           "--days=" + std::to_string(days),
           "--sats=" + sectionOrderOf(fileBytes(test::reportData + "/" + fixture)),
@@ -223,7 +223,7 @@ TEST(WholeRun, WritesSatinfoAndNamesTheSatellitesItLeavesOut) {
           "\r\n" +
           checked("2 90002  51.0000   0.0000 5000000   0.0000   0.0000 16.00000000    10") +
           "\r\n");
-  const ReportRun run = runReport({tokyo, "--start", "2018-01-21 00:00", "sets.txt"});
+  const ReportRun run = runReport({tokyoStation, "--start", "2018-01-21 00:00", "sets.txt"});
   EXPECT_EQ(run.status, 0);
   std::vector<std::string> lines;
   std::istringstream errors(run.errors);
@@ -290,19 +290,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadRuns,
     ::testing::Values(
         BadRun{"wrong checksum",
-               {tokyo, "checksum.txt"},
+               {tokyoStation, "checksum.txt"},
                65,
                "checksum.txt:2: wrong checksum: the line's digits give 2, column 69 says 5"},
         BadRun{"short line",
-               {tokyo, "short.txt"},
+               {tokyoStation, "short.txt"},
                65,
                "short.txt:3: line 2 of an element set has 60 characters instead of 69"},
         BadRun{"non-numeric field",
-               {tokyo, "letters.txt"},
+               {tokyoStation, "letters.txt"},
                65,
                "letters.txt:3: the mean motion (columns 53-63) is not a number: \"15.5419OO80\""},
         BadRun{"unknown satellite",
-               {tokyo, "--sats", "ISS,AO-99", "good.txt"},
+               {tokyoStation, "--sats", "ISS,AO-99", "good.txt"},
                65,
                "--sats: no element set named \"AO-99\" in the files given"},
         BadRun{"station out of range",
@@ -314,40 +314,40 @@ INSTANTIATE_TEST_SUITE_P(
                65,
                "far.qth: the station's longitude 400 is outside -180 to 360 degrees"},
         BadRun{"start not a date",
-               {tokyo, "--start", "yesterday", "good.txt"},
+               {tokyoStation, "--start", "yesterday", "good.txt"},
                64,
                "--start: \"yesterday\" is not a date and time such as \"2018-01-21 00:00\""},
         BadRun{"missing file",
-               {tokyo, "none.txt"},
+               {tokyoStation, "none.txt"},
                66,
                "cannot read none.txt: No such file or directory"},
         BadRun{"no pass at all",
-               {tokyo, "--start", "2018-01-21 00:00", "geo.txt"},
+               {tokyoStation, "--start", "2018-01-21 00:00", "geo.txt"},
                65,
                "90001 (90001): it does not rise above the horizon in the span; left out\n"
                "pasken-report: no satellite is left to report; no report written"},
         BadRun{"always up",
-               {tokyo, "--start", "2018-02-01 00:00", "--days", "1", "drift.txt"},
+               {tokyoStation, "--start", "2018-02-01 00:00", "--days", "1", "drift.txt"},
                65,
                "DRIFTER (90003): it stays above the horizon all the span; left out\n"
                "pasken-report: no satellite is left to report; no report written"},
         BadRun{"setting at the start",
-               {tokyo, "--start", "2018-02-03 00:00", "--days", "1", "drift.txt"},
+               {tokyoStation, "--start", "2018-02-03 00:00", "--days", "1", "drift.txt"},
                65,
                "DRIFTER (90003): its pass in progress at the start sets at 2018-02-03 00:32:07 "
                "JST and it does not rise again in the span; left out\n"
                "pasken-report: no satellite is left to report; no report written"},
         BadRun{"name Shift_JIS cannot hold",
-               {tokyo, "--start", "2018-01-21 00:00", "emoji.txt"},
+               {tokyoStation, "--start", "2018-01-21 00:00", "emoji.txt"},
                65,
                "emoji.txt:1: the satellite's name: \"ISS \xF0\x9F\x9B\xB0\" has a character that "
                "Shift_JIS cannot hold (read as UTF-8)"},
         BadRun{"data after an end-of-file mark",
-               {tokyo, "--start", "2018-01-21 00:00", "marked.txt"},
+               {tokyoStation, "--start", "2018-01-21 00:00", "marked.txt"},
                65,
                "marked.txt:5: line 1 of an element set expected after the name line"},
         BadRun{"bad set on standard input",
-               {tokyo, "-"},
+               {tokyoStation, "-"},
                65,
                "standard input:2: wrong checksum: the line's digits give 2, column 69 says 5"}),
     [](const auto& info) { return test::caseName(info.param.what); });
@@ -368,7 +368,7 @@ TEST_P(ElementAge, IsNamedBeyondTwoWeeksAndLeftOutBeyondTwoMonths) {
   writeFileBytes("iss.txt",
                  "ISS\n1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992\n"
                  "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614\n");
-  std::vector<std::string> arguments = {tokyo, "-o", "-", "iss.txt"};
+  std::vector<std::string> arguments = {tokyoStation, "-o", "-", "iss.txt"};
   arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
   const ReportRun run = runReport(arguments);
   EXPECT_EQ(run.status, GetParam().status);
@@ -421,7 +421,7 @@ TEST(WholeRun, ReadsStandardInputAnEndOfFileMarkAndTabsInNames) {
   const std::string elements = fileBytes(test::elementData + "/tle-10sats-2018-01.txt");
   std::string tabbed = elements;
   tabbed.replace(tabbed.find("AO-7"), 4, "AO\t7");
-  const std::vector<std::string> span = {tokyo, "--start=2018-01-21 00:00", "-o", "-"};
+  const std::vector<std::string> span = {tokyoStation, "--start=2018-01-21 00:00", "-o", "-"};
   for (const auto& [what, files, input, firstName] :
        {std::tuple<std::string, std::vector<std::string>, std::string, std::string>{
             "standard input", {"-"}, elements, "AO-7"},
@@ -441,7 +441,7 @@ TEST(WholeRun, ReadsStandardInputAnEndOfFileMarkAndTabsInNames) {
 TEST(WholeRun, AReportNotYetReadIsKeptUnlessForced) {
   test::TemporaryFolder folder;
   writeFileBytes("Satinfo.txt", "unread report\r\n");
-  const std::vector<std::string> arguments = {tokyo, "--start=2018-01-21 00:00",
+  const std::vector<std::string> arguments = {tokyoStation, "--start=2018-01-21 00:00",
                                               test::elementData + "/tle-10sats-2018-01.txt"};
   ReportRun run = runReport(arguments);
   EXPECT_EQ(run.status, 73);
