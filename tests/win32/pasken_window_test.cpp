@@ -1,6 +1,7 @@
 // pasken.exe's window as a user sees it: closing it at a question, and what it has painted (read
-// from its pixels) before and during its waits, at its first size, started minimized and made
-// smaller.
+// from its pixels) at its questions and its pauses, at its first size, started minimized and
+// made smaller. What it paints during the wait after the completion line is read on a desktop
+// of its own (tests/win32_window_alone/).
 #include "tests/support/win32/pasken_window.h"
 
 #include <gtest/gtest.h>
@@ -52,53 +53,6 @@ TEST_F(PaskenWindowTest, ClosingTheWindowAtAQuestionEndsTheProgram) {
   EXPECT_EQ(bytes("Satinfo.txt"), report) << "untouched";
   EXPECT_FALSE(exists("work.dat"));
   EXPECT_FALSE(exists("Pasken.txt"));
-}
-
-// The completion line is on the screen, whole, during the three seconds the program waits after
-// it: painted while the work file is still there and the pass report not yet emptied, which the
-// end part after the wait does, from its first byte on and in a client area as wide as the
-// grid. The client area is only read during the wait, and looked at once the program has
-// ended: finding a row takes a drawing of its own, which on a loaded machine could outlast the
-// wait. The windows of other tests, started on the same desktop at the same place, would cover
-// this one for the whole wait: it is put above them (topmost) before the answers, and every
-// different picture read before the end part is kept.
-TEST_F(PaskenWindowTest, TheCompletionLineIsPaintedBeforeTheWait) {
-  give("Satinfo.txt", report);
-  PaskenWindow pasken(folder.path());
-  ASSERT_TRUE(pasken.waitUntilPainted(sjis("      無視する最大仰角の値は ? ")));
-  // Asked while the window waits at a question: during the wait it takes only paint messages.
-  ASSERT_NE(windowDpi(pasken.window()), 0) << "the window tells the DPI of its face";
-  const GridFont font = windowFont(pasken.window());
-  ASSERT_TRUE(SetWindowPos(pasken.window(), HWND_TOPMOST, 0, 0, 0, 0,
-                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
-  ASSERT_TRUE(answerOnScreen(pasken, {"0", "N", "Y"}));
-  const std::string completion = sjis("      結果をカレントフォルダの Pasken.txt に出力しました");
-  auto beforeTheEndPart = [&] { return exists("work.dat") && bytes("Satinfo.txt") == report; };
-  std::vector<Picture> seenBeforeTheEndPart;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (pasken.running() && std::chrono::steady_clock::now() < deadline) {
-    const bool before = beforeTheEndPart();
-    Picture painted = paintedClientArea(pasken.window());
-    if (before && beforeTheEndPart() &&
-        (seenBeforeTheEndPart.empty() || !(seenBeforeTheEndPart.back() == painted))) {
-      seenBeforeTheEndPart.push_back(std::move(painted));
-    }
-    Sleep(20);
-  }
-  EXPECT_EQ(pasken.exitStatus(), 0u);
-  bool paintedBeforeTheEndPart = false;
-  bool paintedWhole = false;
-  for (const Picture& painted : seenBeforeTheEndPart) {
-    const std::optional<RowInView> row = findPaintedRow(painted, completion, font);
-    if (!row) continue;
-    paintedBeforeTheEndPart = true;
-    paintedWhole = paintedWhole || (row->left == 0 && painted.width >= 80 * font.cell().width);
-  }
-  EXPECT_TRUE(paintedBeforeTheEndPart);
-  EXPECT_TRUE(paintedWhole);
-  EXPECT_EQ(bytes("Satinfo.txt"), "");
-  EXPECT_FALSE(exists("work.dat"));
-  EXPECT_TRUE(exists("Pasken.txt"));
 }
 
 // The grid's rows do not all fit the window as placed: after the error line of an empty pass
