@@ -67,8 +67,8 @@ void Picture::writePpm(const std::string& path) const {
 }
 
 Picture paintedClientArea(HWND window) {
-  RECT client;
-  GetClientRect(window, &client);
+  RECT client{};
+  if (!GetClientRect(window, &client)) return Picture{};  // gone meanwhile
   HDC dc = GetDC(window);
   Picture picture = copyOf(dc, 0, 0, client.right, client.bottom);
   ReleaseDC(window, dc);

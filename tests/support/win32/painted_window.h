@@ -27,7 +27,7 @@ struct Picture {
   void writePpm(const std::string& path) const;
 };
 
-// The client area of `window` as it has painted it.
+// The client area of `window` as it has painted it; no pixels once the window is gone.
 Picture paintedClientArea(HWND window);
 
 // The DPI that the main window `window` (of any process) has taken its size and face for, as
